@@ -1,0 +1,119 @@
+#include "latex/axes.h"
+
+#include "latex/numbers.h"
+#include "latex/text.h"
+
+namespace grafolin {
+
+namespace {
+
+// The value step T for the rounded maximum; 0 where there is none.
+Real valueStep(Real m) {
+    if (m >= 1 && m <= 9)
+        return 1;
+    if (m >= 10 && m <= 99)
+        return 10;
+    if (m >= 100 && m <= 999)
+        return 100;
+    if (m >= 1000 && m <= 9999)
+        return 1000;
+    if (m >= 10000 && m <= 100000)
+        return 10000;
+    return 0;
+}
+
+std::string f(Real x) { return formatGeneral(x); }
+
+} // namespace
+
+Real axisMaximum(const DataTable& table, bool rowSums) {
+    Real maximum = 0;
+    for (int r = 1; r < table.rowCount(); ++r) {
+        Real sum = 0;
+        for (int j = 1; j < table.colCount(); ++j) {
+            const Real v = parseFloat(table.cell(j, r));
+            if (rowSums)
+                sum += v;
+            else if (v > maximum)
+                maximum = v;
+        }
+        if (rowSums && sum > maximum)
+            maximum = sum;
+    }
+    return maximum;
+}
+
+void WriteAxes(std::vector<std::string>& buffer, const DataTable& table, const AxesInput& in) {
+    const Real M = axisMaximum(table, in.stackedMaximum);
+    const Real T = valueStep(roundHalfEven(M));
+    const Real H = parseFloat(in.durchmesser);
+    const Real S = roundHalfEven(divide(T * H, M) * 100) / 100;
+    const Real N = roundHalfEven(divide(M, T));
+    const Real U = parseFloat(in.lunten);
+    const Real L = parseFloat(in.llinks);
+    const std::string& G = in.gitter;
+    const std::string& F = in.schriftgradb;
+    const std::string X = userText(in.xachse);
+    const std::string Y = userText(in.yachse);
+    const std::string t = f(T);
+    const std::string n = f(N);
+
+    buffer.emplace_back();
+    if (!in.horizontal) {
+        buffer.emplace_back("% Horizontale Gitterlinien:");
+        buffer.push_back("\\multiput(" + f(L) + " @@@ " + f(U) + " )" + "( 0 @@@ " + f(S) +
+                         " ){ " + n + " }{ \\psline[linestyle=" + G + "@@@linewidth=0.4pt]" +
+                         "( " + f(-2 * L) + " @@@ 0 )}");
+        buffer.emplace_back();
+        buffer.emplace_back("% Kleine Striche auf der Y-Achse:");
+        buffer.push_back("\\multiput(" + f(L) + " @@@ " + f(U) + " )" + "( 0 @@@ " + f(S) +
+                         " ){ " + n + " }{ \\psline[linestyle=solid@@@linewidth=0.4pt]" +
+                         "( -0.14 @@@ 0 )}");
+        buffer.emplace_back();
+        buffer.emplace_back("% Werte Y-Achse:");
+        buffer.push_back("\\multido{\\rA=" + f(U) + "+" + f(S) + "@@@\\iB=0+" + t + "}{" + n +
+                         "}" + "{\\rput[r]( " + f(L - 0.2L) + "@@@" + "\\rA){" + F + " \\iB}}}");
+    } else {
+        buffer.emplace_back("% Horizontale Gitterlinien:");
+        buffer.push_back("\\multiput(" + f(U) + " @@@ " + f(L) + " )" + "( " + f(S) +
+                         " @@@ 0 ){ " + n + " }{ \\psline[linestyle=" + G +
+                         "@@@linewidth=0.4pt]" + "( 0 @@@" + f(-2 * L) + " )}");
+        buffer.emplace_back();
+        buffer.emplace_back("% Horizontale Gitterlinien:");
+        buffer.push_back("\\multiput(" + f(U) + " @@@ " + f(L) + " )" + "( " + f(S) +
+                         " @@@ 0 ){ " + n + " }{ \\psline[linestyle=solid@@@linewidth=0.4pt]" +
+                         "( 0 @@@ -0.14 )}");
+        buffer.emplace_back();
+        buffer.emplace_back("% Horizontale Gitterlinien:");
+        buffer.push_back("\\multido{\\rA=" + f(U) + "+" + f(S) + "@@@\\iB=0+" + t + "}{" + n +
+                         "}" + "{\\rput[c](\\rA@@@" + f(L - 0.4L) + "){" + F + "\\iB}}}");
+    }
+    buffer.emplace_back();
+    buffer.emplace_back("% Achsen:");
+    buffer.emplace_back("\\psaxes[ticks=none@@@           %x/y/all/none");
+    buffer.emplace_back("labels=none@@@                  %x/y/all/none");
+    buffer.emplace_back("tickstyle=full@@@               %full/top/bottom");
+    buffer.emplace_back("ticksize=0@@@");
+    buffer.emplace_back("showorigin=false@@@             %false/true, Nullpunkt angeben?");
+    buffer.emplace_back("axesstyle=axes@@@               %axes/frame/none");
+    if (!in.horizontal) {
+        buffer.push_back("labelsep=0.35]{->}(" + f(L) + "@@@" + f(U) + ")(" + f(0.2L - L) +
+                         "@@@" + f(0.35L - U) + ")");
+        buffer.emplace_back();
+        buffer.push_back("\\rput[l]( " + f(-L) + " @@@ " + f(U - 0.3L) + ") { " + F + " " + X +
+                         " }   % x-Achsenbeschriftung");
+        buffer.push_back("\\rput[l]{90}( " + f(L - 0.3L) + " @@@ " + f(0.3L - U) + ") { " + F +
+                         " " + Y + " }   % y-Achsenbeschriftung");
+    } else {
+        buffer.push_back("labelsep=0.35]{->}(" + f(U) + "@@@" + f(L) + ")(" + f(0.2L - U) +
+                         "@@@" + f(0.35L - L) + ")");
+        buffer.emplace_back();
+        buffer.push_back("\\rput[l]{90}( " + f(U - 0.3L) + " @@@ " + f(0.3L - L) + ") { " + F +
+                         " " + X + " }   % Y-Achsenbeschriftung");
+        buffer.push_back("\\rput[l]( " + f(0.3L - U) + " @@@ " + f(L - 0.3L) + ") { " + F +
+                         " " + Y + " }   % X-Achsenbeschriftung");
+    }
+    buffer.emplace_back();
+}
+
+} // namespace grafolin

@@ -1,0 +1,33 @@
+#pragma once
+// The end of every generation (FinishDocument): the closing lines of the
+// frame and the finishing pass that turns the placeholders of the buffer
+// into the final code.
+//
+// While code is written, "@@@" is a comma of LaTeX syntax, "|||" a comma in
+// user text, and numbers carry a decimal comma. The finishing pass removes
+// the value-label frames, shortens "}}" to "}", puts the area polygon in
+// place of "%polygonzeile", turns "," into "." and the placeholders into ",".
+
+#include "latex/preamble.h"
+#include "table/data_table.h"
+
+#include <string>
+#include <vector>
+
+namespace grafolin {
+
+// Appends "\end{pspicture}", the caption, "\end{center}", "\end{figure}", an
+// empty line, the optional data table and "\end{document}".
+void appendDocumentEnd(std::vector<std::string>& buffer, const FrameOptions& options,
+                       const std::string& name, const DataTable& table);
+
+struct FinishedCode {
+    std::vector<std::string> lines; // the final code, as Memo1 shows it
+    std::string polygonLabel;       // the caption of `polygonlabel` afterwards
+};
+
+// The finishing pass over the buffer; `polygonLabel` is the caption of the
+// hidden label that carries the point chart's area polygon.
+FinishedCode finishingPass(const std::vector<std::string>& buffer, std::string polygonLabel);
+
+} // namespace grafolin

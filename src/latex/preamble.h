@@ -1,0 +1,20 @@
+#pragma once
+// The start of every generated document: the preamble of a complete LaTeX
+// document and the opening of the figure environment (WriteDocumentHead).
+
+#include <string>
+#include <vector>
+
+namespace grafolin {
+
+struct FrameOptions {
+    bool figureEnvironment = true; // menu "figure-Umgebung"
+    bool completeDocument = true;  // menu "Komplette Latex-Datei schreiben"
+    bool exportTable = false;      // menu "Tabelle exportieren"
+};
+
+// Empties the buffer and writes the preamble and "\begin{figure}[H]" as the
+// options ask.
+void WriteDocumentHead(std::vector<std::string>& buffer, const FrameOptions& options);
+
+} // namespace grafolin

@@ -1,0 +1,89 @@
+#include "latex/text.h"
+
+#include <cctype>
+
+namespace grafolin {
+
+std::string latin1(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+            const unsigned code =
+                ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            out += code < 0x100 ? static_cast<char>(code) : '?';
+            ++i;
+        } else {
+            // Longer sequences lie outside Latin-1: skip their continuation bytes.
+            while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
+                ++i;
+            out += '?';
+        }
+    }
+    return out;
+}
+
+std::string utf8FromLatin1(std::string_view latin1Text) {
+    std::string out;
+    out.reserve(latin1Text.size());
+    for (const char ch : latin1Text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+namespace {
+
+bool matchesAt(std::string_view text, std::size_t pos, std::string_view pattern, bool ignoreCase) {
+    if (pos + pattern.size() > text.size())
+        return false;
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+        const auto a = static_cast<unsigned char>(text[pos + k]);
+        const auto b = static_cast<unsigned char>(pattern[k]);
+        if (a == b)
+            continue;
+        if (!ignoreCase || a >= 0x80 || b >= 0x80 || std::tolower(a) != std::tolower(b))
+            return false;
+    }
+    return true;
+}
+
+std::string replaceScan(std::string_view text, std::string_view from, std::string_view to,
+                        bool ignoreCase) {
+    if (from.empty())
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (matchesAt(text, i, from, ignoreCase)) {
+            out += to;
+            i += from.size();
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string replaceAllIgnoreCase(std::string_view text, std::string_view from,
+                                 std::string_view to) {
+    return replaceScan(text, from, to, true);
+}
+
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    return replaceScan(text, from, to, false);
+}
+
+} // namespace grafolin

@@ -1,0 +1,20 @@
+#pragma once
+// The data as a LaTeX table, appended after the figure when the menu option
+// "Tabelle exportieren" is ticked (WriteDataTable).
+
+#include "table/data_table.h"
+
+#include <string>
+#include <vector>
+
+namespace grafolin {
+
+void WriteDataTable(std::vector<std::string>& buffer, const DataTable& table,
+                    const std::string& name);
+
+// The \label key for a chart name: umlauts and sharp s spelt out, every other
+// character outside printable ASCII left out, so that LaTeX can read the
+// .aux file back.
+std::string labelKey(const std::string& latin1Name);
+
+} // namespace grafolin
