@@ -10,8 +10,8 @@ namespace grafolin {
 // What a typed character becomes in a control: the character itself, another
 // one, or nothing (dropped).
 enum class KeyRule {
-    Any,        // every character passes
-    Digits,     // only "0" to "9" (`anzahlKeyPress`)
+    Any,         // every character passes
+    Digits,      // only "0" to "9" (`anzahlKeyPress`)
     DecimalComma // "." becomes "," (`balkenKeyPress`)
 };
 

@@ -136,10 +136,14 @@ void Form::addCheck(const std::string& name, bool checked, bool menuItem) {
 // Which handler each control's change (or click) and exit events run.
 void Form::bind() {
     const auto on = [this](const char* name, void (Form::*handler)()) {
-        m_handlers[name].change = [this, handler] { (this->*handler)(); };
+        m_handlers[name].change = [this, handler] {
+            (this->*handler)();
+        };
     };
     const auto onExit = [this](const char* name, void (Form::*handler)()) {
-        m_handlers[name].exit = [this, handler] { (this->*handler)(); };
+        m_handlers[name].exit = [this, handler] {
+            (this->*handler)();
+        };
     };
     on("anzahl", &Form::anzahlChange);
     on("anzahlreihen", &Form::anzahlreihenChange);
@@ -186,9 +190,15 @@ CheckControl* Form::check(const std::string& name) {
     return it == m_checks.end() ? nullptr : &it->second;
 }
 
-const EditControl& Form::editRef(const std::string& name) const { return m_edits.at(name); }
-const ListControl& Form::listRef(const std::string& name) const { return m_lists.at(name); }
-const CheckControl& Form::checkRef(const std::string& name) const { return m_checks.at(name); }
+const EditControl& Form::editRef(const std::string& name) const {
+    return m_edits.at(name);
+}
+const ListControl& Form::listRef(const std::string& name) const {
+    return m_lists.at(name);
+}
+const CheckControl& Form::checkRef(const std::string& name) const {
+    return m_checks.at(name);
+}
 
 std::vector<std::string> Form::controlNames() const {
     std::vector<std::string> names;
@@ -280,8 +290,10 @@ std::optional<char> Form::keyPress(const std::string& name, char typed) const {
         if (typed >= '0' && typed <= '9')
             return typed;
         return std::nullopt;
-    case KeyRule::DecimalComma: return typed == '.' ? ',' : typed;
-    case KeyRule::Any: break;
+    case KeyRule::DecimalComma:
+        return typed == '.' ? ',' : typed;
+    case KeyRule::Any:
+        break;
     }
     return typed;
 }
@@ -311,6 +323,10 @@ bool Form::selectEntry(const std::string& name, const std::string& entryText) {
         return false;
     setIndex(name, static_cast<int>(it - l.entries.begin()));
     return true;
+}
+
+void Form::chooseChoice(const std::string& name, const std::string& entryText) {
+    setTextAndRun(name, entryText);
 }
 
 void Form::clickCheck(const std::string& name) {
@@ -377,7 +393,9 @@ void Form::showPage(Page page) {
         m_observer->pageChanged();
 }
 
-bool Form::chartTabInRow(ChartTab tab) const { return m_tabInRow.at(tab); }
+bool Form::chartTabInRow(ChartTab tab) const {
+    return m_tabInRow.at(tab);
+}
 
 std::vector<ChartTab> Form::chartTabRow() const {
     std::vector<ChartTab> row;

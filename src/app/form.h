@@ -108,6 +108,9 @@ public:
     void typeText(const std::string& name, const std::string& typed); // replaces the text
     void leaveEdit(const std::string& name);                          // OnExit
     bool selectEntry(const std::string& name, const std::string& entryText);
+    // Choosing an entry from an edit's drop-down runs its change handler,
+    // also when the text stays the same.
+    void chooseChoice(const std::string& name, const std::string& entryText);
     void clickCheck(const std::string& name); // a check box or a menu check item
     std::optional<char> keyPress(const std::string& name, char typed) const;
 

@@ -132,8 +132,7 @@ void Form::LatexDateiexportieren1Click() {
         m_dialogs->saveFileName("LaTex-Datei (*.tex)|*.tex", "tex", editRef("name").text);
     if (!chosen)
         return;
-    const std::string path =
-        chosen->find(".tex") != std::string::npos ? *chosen : *chosen + ".tex";
+    const std::string path = chosen->find(".tex") != std::string::npos ? *chosen : *chosen + ".tex";
     saveFile(path, joinLinesCrLf(m_memo));
 }
 

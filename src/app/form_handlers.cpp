@@ -13,9 +13,13 @@ namespace grafolin {
 
 // --- Start and activation ------------------------------------------------
 
-void Form::FormShow() { runShowHandler(m_currentTab); }
+void Form::FormShow() {
+    runShowHandler(m_currentTab);
+}
 
-void Form::FormActivate() { showPage(Page::Diagrammdaten); }
+void Form::FormActivate() {
+    showPage(Page::Diagrammdaten);
+}
 
 // --- Chart tabs ------------------------------------------------------------
 
@@ -35,11 +39,21 @@ void Form::makeCurrent(ChartTab tab) {
 
 void Form::runShowHandler(ChartTab tab) {
     switch (tab) {
-    case ChartTab::Kuchen: TabSheet4Show(); break;
-    case ChartTab::Balken: TabSheet5Show(); break;
-    case ChartTab::Balken2: TabSheet7Show(); break;
-    case ChartTab::Balken3: TabSheet8Show(); break;
-    case ChartTab::Punkt: TabSheet6Show(); break;
+    case ChartTab::Kuchen:
+        TabSheet4Show();
+        break;
+    case ChartTab::Balken:
+        TabSheet5Show();
+        break;
+    case ChartTab::Balken2:
+        TabSheet7Show();
+        break;
+    case ChartTab::Balken3:
+        TabSheet8Show();
+        break;
+    case ChartTab::Punkt:
+        TabSheet6Show();
+        break;
     }
 }
 
@@ -69,7 +83,9 @@ void Form::PageControl2Change() {
     setVisible("gitter", m_currentTab != ChartTab::Kuchen);
 }
 
-void Form::farbenChange() { LoadStylePaletteNow(); }
+void Form::farbenChange() {
+    LoadStylePaletteNow();
+}
 
 void Form::LoadStylePaletteNow() {
     const int farben = listRef("farben").index;
@@ -161,7 +177,9 @@ void Form::anzahlreihenChange() {
     notifyTable();
 
     const int index = cols - 2;
-    const auto pointTabShown = [this] { return m_currentTab == ChartTab::Punkt; };
+    const auto pointTabShown = [this] {
+        return m_currentTab == ChartTab::Punkt;
+    };
     if (index <= 0) {
         setChartTabInRow(ChartTab::Kuchen, true);
         setChecked("flaechefuellen", false);
@@ -268,8 +286,12 @@ void Form::balken2werteChange() {
 void Form::xachseChange() {}
 void Form::xachsepunktChange() {}
 
-void Form::yachseChange() { setCell(0, 0, editRef("yachse").text); }
-void Form::yachsepunktChange() { setCell(0, 0, editRef("yachsepunkt").text); }
+void Form::yachseChange() {
+    setCell(0, 0, editRef("yachse").text);
+}
+void Form::yachsepunktChange() {
+    setCell(0, 0, editRef("yachsepunkt").text);
+}
 
 void Form::copyCaption(const std::string& from, std::initializer_list<const char*> to) {
     const std::string text = editRef(from).text;
@@ -277,8 +299,12 @@ void Form::copyCaption(const std::string& from, std::initializer_list<const char
         setText(target, text);
 }
 
-void Form::xachseExit() { copyCaption("xachse", {"balken2xachse", "xachsepunkt", "kursxachse"}); }
-void Form::yachseExit() { copyCaption("yachse", {"balken2yachse", "yachsepunkt", "kursyachse"}); }
+void Form::xachseExit() {
+    copyCaption("xachse", {"balken2xachse", "xachsepunkt", "kursxachse"});
+}
+void Form::yachseExit() {
+    copyCaption("yachse", {"balken2yachse", "yachsepunkt", "kursyachse"});
+}
 void Form::balken2xachseExit() {
     copyCaption("balken2xachse", {"xachse", "xachsepunkt", "kursxachse"});
 }
@@ -300,23 +326,41 @@ void Form::kursyachseExit() {
 
 // --- Generation ------------------------------------------------------------------
 
-void Form::Button1Click() { generateChart(ChartTab::Kuchen); }
-void Form::Button2Click() { generateChart(ChartTab::Balken); }
+void Form::Button1Click() {
+    generateChart(ChartTab::Kuchen);
+}
+void Form::Button2Click() {
+    generateChart(ChartTab::Balken);
+}
 void Form::Button3Click() {
     // The stacked chart draws upright bars and says so on the "Balken" tab.
     setIndex("orientierung", 0);
     generateChart(ChartTab::Balken2);
 }
-void Form::Button4Click() { generateChart(ChartTab::Punkt); }
-void Form::Button5Click() { generateChart(ChartTab::Balken3); }
+void Form::Button4Click() {
+    generateChart(ChartTab::Punkt);
+}
+void Form::Button5Click() {
+    generateChart(ChartTab::Balken3);
+}
 
 void Form::pressGenerate() {
     switch (m_currentTab) {
-    case ChartTab::Kuchen: Button1Click(); break;
-    case ChartTab::Balken: Button2Click(); break;
-    case ChartTab::Balken2: Button3Click(); break;
-    case ChartTab::Balken3: Button5Click(); break;
-    case ChartTab::Punkt: Button4Click(); break;
+    case ChartTab::Kuchen:
+        Button1Click();
+        break;
+    case ChartTab::Balken:
+        Button2Click();
+        break;
+    case ChartTab::Balken2:
+        Button3Click();
+        break;
+    case ChartTab::Balken3:
+        Button5Click();
+        break;
+    case ChartTab::Punkt:
+        Button4Click();
+        break;
     }
 }
 

@@ -13,7 +13,8 @@ namespace grafolin {
 
 namespace {
 
-const char* const usage = R"(Usage: grafolin generate CHART [--data FILE | --example] [--set KEY=VALUE]... [--output FILE]
+const char* const usage =
+    R"(Usage: grafolin generate CHART [--data FILE | --example] [--set KEY=VALUE]... [--output FILE]
 
 Writes the LaTeX code of one chart, exactly as "Latex-Datei exportieren" would
 save it right after pressing "Generieren!" in the window (Latin-1, CR LF).
@@ -51,15 +52,50 @@ Examples:
   grafolin generate Balken --example --set orientierung=horizontal --output balken.tex
 )";
 
-const std::vector<std::string> generateKeys = {
-    "durchmesser", "name", "balken", "abstand", "separator", "dreidtiefe", "dreidIItiefe",
-    "xachse", "yachse", "balken2xachse", "balken2yachse", "kursxachse", "kursyachse",
-    "xachsepunkt", "yachsepunkt", "anzahl", "anzahlreihen", "schriftgradp", "schriftgradb",
-    "farben", "gitter", "orientierung", "legende", "Werte", "balken2werte", "punktform",
-    "intervall", "werteanzeigen", "saeulen", "dreid", "balken2legende", "prozentanteile",
-    "dreidII", "saeulen2", "wertepunkt", "verbindenpunkt", "kurve", "datenpunkte",
-    "flaechefuellen", "kurswerteanzeigen", "figureUmgebung1", "komplettelatexdatei",
-    "prozentunterlegen", "Tabelleexportieren1"};
+const std::vector<std::string> generateKeys = {"durchmesser",
+                                               "name",
+                                               "balken",
+                                               "abstand",
+                                               "separator",
+                                               "dreidtiefe",
+                                               "dreidIItiefe",
+                                               "xachse",
+                                               "yachse",
+                                               "balken2xachse",
+                                               "balken2yachse",
+                                               "kursxachse",
+                                               "kursyachse",
+                                               "xachsepunkt",
+                                               "yachsepunkt",
+                                               "anzahl",
+                                               "anzahlreihen",
+                                               "schriftgradp",
+                                               "schriftgradb",
+                                               "farben",
+                                               "gitter",
+                                               "orientierung",
+                                               "legende",
+                                               "Werte",
+                                               "balken2werte",
+                                               "punktform",
+                                               "intervall",
+                                               "werteanzeigen",
+                                               "saeulen",
+                                               "dreid",
+                                               "balken2legende",
+                                               "prozentanteile",
+                                               "dreidII",
+                                               "saeulen2",
+                                               "wertepunkt",
+                                               "verbindenpunkt",
+                                               "kurve",
+                                               "datenpunkte",
+                                               "flaechefuellen",
+                                               "kurswerteanzeigen",
+                                               "figureUmgebung1",
+                                               "komplettelatexdatei",
+                                               "prozentunterlegen",
+                                               "Tabelleexportieren1"};
 
 // Collects what the Form reports instead of showing a message box.
 struct CollectingSink : ErrorSink {
@@ -163,8 +199,7 @@ GenerateResult generateCode(const std::vector<std::string>& args) {
     return result;
 }
 
-int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out,
-                       std::ostream& err) {
+int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     for (const auto& a : args)
         if (a == "--help" || a == "-h") {
             out << usage;

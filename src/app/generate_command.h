@@ -11,8 +11,7 @@ namespace grafolin {
 
 // Runs the command with the arguments after "generate". Returns the exit
 // status: 0 done, 1 the generation failed, 2 a usage or data file error.
-int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out,
-                       std::ostream& err);
+int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 struct GenerateResult {
     int status = 0;                    // as the exit status

@@ -80,8 +80,8 @@ ChartCode barChart(const DataTable& table, const Settings& s) {
             if (upright) {
                 if (!s.saeulen) {
                     out.push_back("\\psframe[linewidth=0.3pt@@@" + st + "]( " + f(round2(L + P)) +
-                                  " @@@ " + f(U) + " ) ( " + f(round2(L + P + B)) + " @@@ " +
-                                  f(t) + frameComment);
+                                  " @@@ " + f(U) + " ) ( " + f(round2(L + P + B)) + " @@@ " + f(t) +
+                                  frameComment);
                     const Real D = parseFloat(s.dreidtiefe);
                     if (s.werteanzeigen)
                         out.push_back("\\rput[t]( " + f(round2(L + P + B / 2)) + " @@@ " +
@@ -149,8 +149,8 @@ ChartCode barChart(const DataTable& table, const Settings& s) {
             const bool shortBar = v <= g.M / 2;
             if (upright && s.legende == 1) {
                 out.push_back("\\rput[l]{90}( " + f(L + Z) + " @@@ " +
-                              (shortBar ? f(t + 0.75L) + tail : f(U + 0.75L) + tailLong) +
-                              label + "}}");
+                              (shortBar ? f(t + 0.75L) + tail : f(U + 0.75L) + tailLong) + label +
+                              "}}");
             } else if (upright && s.legende == 2) {
                 const std::string name = n == 1 ? label : userText(table.cell(k, 0));
                 out.push_back("\\rput[r]{35}( " + f(round2(B / 2 + L + P + 0.1L)) + " @@@ " +

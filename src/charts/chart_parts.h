@@ -10,14 +10,17 @@
 namespace grafolin::parts {
 
 // A number in the general format with a decimal comma.
-inline std::string f(Real x) { return formatGeneral(x); }
+inline std::string f(Real x) {
+    return formatGeneral(x);
+}
 
 inline const std::string pictureComment =
     "              % Bitte anpassen, um die Abbildungsunterschrift zu verschieben";
 inline const std::string frameComment = " )                 % Balken";
-inline const std::string valuesAbove =
-    "}%                             Werte \xFC" "ber Balken schreiben"; // Latin-1 u umlaut
-inline const std::string valuesBehind = "}%                            Werte hinter Balken schreiben";
+inline const std::string valuesAbove = "}%                             Werte \xFC"
+                                       "ber Balken schreiben"; // Latin-1 u umlaut
+inline const std::string valuesBehind =
+    "}%                            Werte hinter Balken schreiben";
 
 inline std::string barComment(int row) {
     return "%  " + std::to_string(row) + ". Balken " + std::string(59, '*');

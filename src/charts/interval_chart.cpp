@@ -65,7 +65,9 @@ ChartCode intervalChart(const DataTable& table, const Settings& s) {
                               " @@@ " + ylo + " ) ( " + f(round2(centre + (b / 2 - 0.2L))) +
                               " @@@ " + yhi + frameComment);
                 break;
-            case 1: out.push_back("\\psline[linewidth=0.6pt]{<->}" + span); break;
+            case 1:
+                out.push_back("\\psline[linewidth=0.6pt]{<->}" + span);
+                break;
             case 2:
                 out.push_back("\\psline[tbarsize=" + f(b / 2) + "cm@@@linewidth=0.6pt]{|-|}" +
                               span);
@@ -74,9 +76,14 @@ ChartCode intervalChart(const DataTable& table, const Settings& s) {
                 out.push_back("\\psline[tbarsize=" + f(b / 2) + "cm@@@linewidth=0.6pt]{|<->|}" +
                               span);
                 break;
-            case 4: out.push_back("\\psline[linewidth=0.6pt]{**-**}" + span); break;
-            case 5: out.push_back("\\psline[linewidth=" + f(b / 4) + "cm] (" + span.substr(2)); break;
-            default: break;
+            case 4:
+                out.push_back("\\psline[linewidth=0.6pt]{**-**}" + span);
+                break;
+            case 5:
+                out.push_back("\\psline[linewidth=" + f(b / 4) + "cm] (" + span.substr(2));
+                break;
+            default:
+                break;
             }
 
             if (s.kurswerteanzeigen)

@@ -9,7 +9,9 @@
 namespace grafolin {
 
 namespace {
-std::string p(Real x) { return formatGeneralPoint(x); }
+std::string p(Real x) {
+    return formatGeneralPoint(x);
+}
 } // namespace
 
 ChartCode pieChart(const DataTable& table, const Settings& settings) {
@@ -74,10 +76,11 @@ ChartCode pieChart(const DataTable& table, const Settings& settings) {
             out.push_back("\\rput( 1.2 ; " + m + " ){ \\psframebox*{" + P + " " + value + "}}");
             break;
         case 3:
-            out.push_back("\\rput( 1.2 ; " + m + " ){\\psframebox*{ " + P + " " + value +
-                          " ( " + p(pr) + "\\@@@\\% ) }}");
+            out.push_back("\\rput( 1.2 ; " + m + " ){\\psframebox*{ " + P + " " + value + " ( " +
+                          p(pr) + "\\@@@\\% ) }}");
             break;
-        default: break;
+        default:
+            break;
         }
         a += pr;
     }

@@ -34,7 +34,9 @@ ChartCode pointChart(const DataTable& table, const Settings& s) {
         out.emplace_back("%polygonzeile");
     WriteAxes(out, table, axesInput(s, U, L));
 
-    const auto x = [&](int i) { return round2(a * i + L); };
+    const auto x = [&](int i) {
+        return round2(a * i + L);
+    };
     const auto y = [&](int q, int i) {
         return round2(divide(parseFloat(table.cell(q, i)) * H, M) - H / 2);
     };
@@ -59,8 +61,8 @@ ChartCode pointChart(const DataTable& table, const Settings& s) {
             points += "( " + f(x(i)) + "@@@" + f(y(q, i)) + " )";
             if (s.flaechefuellen) {
                 if (i == 1)
-                    area = "\\pspolygon[" + (palette.empty() ? "" : palette.front()) + "]( " + f(x(1)) + " @@@ " + f(U) +
-                           " )";
+                    area = "\\pspolygon[" + (palette.empty() ? "" : palette.front()) + "]( " +
+                           f(x(1)) + " @@@ " + f(U) + " )";
                 area += "( " + f(x(i)) + " @@@ " + f(y(q, i)) + " )";
                 if (i == n)
                     area += "( " + f(x(n)) + " @@@ " + f(U) + " )";
@@ -86,8 +88,7 @@ ChartCode pointChart(const DataTable& table, const Settings& s) {
                   "( 0 @@@ " + f(-2 * U) + ")}");
     out.emplace_back("% Kleine Striche auf der X-Achse");
     out.push_back("\\multiput(" + f(L) + " @@@ " + f(U) + " )" + "( " + s.abstand + " @@@ 0 ){ " +
-                  count + " }{ \\psline[linestyle=solid@@@linewidth=0.5pt]" +
-                  "( 0 @@@ -0.14 )}");
+                  count + " }{ \\psline[linestyle=solid@@@linewidth=0.5pt]" + "( 0 @@@ -0.14 )}");
     out.emplace_back();
 
     appendDocumentEnd(out, s.frame, s.name, table);

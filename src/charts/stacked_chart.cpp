@@ -69,8 +69,7 @@ ChartCode stackedChart(const DataTable& table, const Settings& s) {
     const double Ud = static_cast<double>(round2(-H / 2));
     const Real S = parseFloat(s.separator);
     const Real B = parseFloat(s.balken);
-    const double Ld =
-        static_cast<double>(round2(-(S * (n - 1) + (B * n + 2 * std::fabs(S))) / 2));
+    const double Ld = static_cast<double>(round2(-(S * (n - 1) + (B * n + 2 * std::fabs(S))) / 2));
     const Real U = Ud;
     const Real L = Ld;
     out.push_back(pictureLine(L, U - 0.8L, -L, -U));
@@ -104,8 +103,8 @@ ChartCode stackedChart(const DataTable& table, const Settings& s) {
                     " ) ( " + f(round2(B / 2)) + " @@@ " + f(round2(B / 4)) + frameComment;
                 const std::string xc = f(round2(B / 2 + (L + P)));
                 out.push_back("\\psellipse[linewidth=0.3pt@@@" + gradientStyle + K +
-                              "@@@linecolor=black]( " + xc + " @@@ " +
-                              f(round2(B / 4 + (U + y0))) + radii);
+                              "@@@linecolor=black]( " + xc + " @@@ " + f(round2(B / 4 + (U + y0))) +
+                              radii);
                 out.push_back("\\psframe[linestyle=none@@@" + gradientStyle + K + "]( " +
                               f(round2(L + P)) + " @@@ " + f(B / 4 + (U + y0)) + " ) ( " +
                               f(round2(B + (L + P))) + " @@@ " + f(B / 4 + (U + y1)) +
@@ -122,8 +121,8 @@ ChartCode stackedChart(const DataTable& table, const Settings& s) {
             if (s.dreidII) {
                 const Real x0 = round2(L + P), xb = round2(B + (L + P));
                 const Real xd = round2(B + (L + P) + D);
-                out.push_back(polygon(st, {x0, U + y1, round2(L + P + D), U + y1 + D, xd,
-                                           U + y1 + D, xb, U + y1}));
+                out.push_back(polygon(
+                    st, {x0, U + y1, round2(L + P + D), U + y1 + D, xd, U + y1 + D, xb, U + y1}));
                 out.push_back(
                     polygon(st, {xb, U + y0, xb, U + y1, xd, U + y1 + D, xd, U + y0 + D}));
             }
@@ -145,16 +144,15 @@ ChartCode stackedChart(const DataTable& table, const Settings& s) {
                 const std::string pct =
                     " (" + f(roundHalfEven(divide(gjr * 100.0L, M) * 10) / 10) + "\\@@@\\%)";
                 if (s.balken2werte == 1 && s.prozentanteile)
-                    out.push_back("\\rput[t]( " + f(xc - 0.06L) + " @@@ " +
-                                  f(round2(mid + 0.15L)) + " ) { \\psframebox*{" + fontP + pct +
-                                  "}" + valuesIn);
+                    out.push_back("\\rput[t]( " + f(xc - 0.06L) + " @@@ " + f(round2(mid + 0.15L)) +
+                                  " ) { \\psframebox*{" + fontP + pct + "}" + valuesIn);
                 else if (s.balken2werte == 1 && s.prozentunterlegen)
                     out.push_back("\\rput[t]( " + f(xc - 0.06L) + " @@@ " +
                                   f(round2(mid + 0.215L)) + " ) { \\psframebox*{" + fontP + " " +
                                   value + "}" + valuesIn);
                 else if (s.balken2werte == 1)
-                    out.push_back("\\rput[t]( " + f(xc) + " @@@ " + f(round2(mid + 0.1L)) +
-                                  " ) {" + fontP + " " + value + valuesIn);
+                    out.push_back("\\rput[t]( " + f(xc) + " @@@ " + f(round2(mid + 0.1L)) + " ) {" +
+                                  fontP + " " + value + valuesIn);
                 else
                     out.push_back("\\rput[r]( " + f(round2(L + P - 0.15L)) + " @@@ " +
                                   f(B / 4 + mid) + " ) {" + fontP +

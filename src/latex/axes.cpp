@@ -22,7 +22,9 @@ Real valueStep(Real m) {
     return 0;
 }
 
-std::string f(Real x) { return formatGeneral(x); }
+std::string f(Real x) {
+    return formatGeneral(x);
+}
 
 } // namespace
 
@@ -61,32 +63,32 @@ void WriteAxes(std::vector<std::string>& buffer, const DataTable& table, const A
     buffer.emplace_back();
     if (!in.horizontal) {
         buffer.emplace_back("% Horizontale Gitterlinien:");
-        buffer.push_back("\\multiput(" + f(L) + " @@@ " + f(U) + " )" + "( 0 @@@ " + f(S) +
-                         " ){ " + n + " }{ \\psline[linestyle=" + G + "@@@linewidth=0.4pt]" +
-                         "( " + f(-2 * L) + " @@@ 0 )}");
+        buffer.push_back("\\multiput(" + f(L) + " @@@ " + f(U) + " )" + "( 0 @@@ " + f(S) + " ){ " +
+                         n + " }{ \\psline[linestyle=" + G + "@@@linewidth=0.4pt]" + "( " +
+                         f(-2 * L) + " @@@ 0 )}");
         buffer.emplace_back();
         buffer.emplace_back("% Kleine Striche auf der Y-Achse:");
-        buffer.push_back("\\multiput(" + f(L) + " @@@ " + f(U) + " )" + "( 0 @@@ " + f(S) +
-                         " ){ " + n + " }{ \\psline[linestyle=solid@@@linewidth=0.4pt]" +
+        buffer.push_back("\\multiput(" + f(L) + " @@@ " + f(U) + " )" + "( 0 @@@ " + f(S) + " ){ " +
+                         n + " }{ \\psline[linestyle=solid@@@linewidth=0.4pt]" +
                          "( -0.14 @@@ 0 )}");
         buffer.emplace_back();
         buffer.emplace_back("% Werte Y-Achse:");
-        buffer.push_back("\\multido{\\rA=" + f(U) + "+" + f(S) + "@@@\\iB=0+" + t + "}{" + n +
-                         "}" + "{\\rput[r]( " + f(L - 0.2L) + "@@@" + "\\rA){" + F + " \\iB}}}");
+        buffer.push_back("\\multido{\\rA=" + f(U) + "+" + f(S) + "@@@\\iB=0+" + t + "}{" + n + "}" +
+                         "{\\rput[r]( " + f(L - 0.2L) + "@@@" + "\\rA){" + F + " \\iB}}}");
     } else {
         buffer.emplace_back("% Horizontale Gitterlinien:");
-        buffer.push_back("\\multiput(" + f(U) + " @@@ " + f(L) + " )" + "( " + f(S) +
-                         " @@@ 0 ){ " + n + " }{ \\psline[linestyle=" + G +
-                         "@@@linewidth=0.4pt]" + "( 0 @@@" + f(-2 * L) + " )}");
+        buffer.push_back("\\multiput(" + f(U) + " @@@ " + f(L) + " )" + "( " + f(S) + " @@@ 0 ){ " +
+                         n + " }{ \\psline[linestyle=" + G + "@@@linewidth=0.4pt]" + "( 0 @@@" +
+                         f(-2 * L) + " )}");
         buffer.emplace_back();
         buffer.emplace_back("% Horizontale Gitterlinien:");
-        buffer.push_back("\\multiput(" + f(U) + " @@@ " + f(L) + " )" + "( " + f(S) +
-                         " @@@ 0 ){ " + n + " }{ \\psline[linestyle=solid@@@linewidth=0.4pt]" +
+        buffer.push_back("\\multiput(" + f(U) + " @@@ " + f(L) + " )" + "( " + f(S) + " @@@ 0 ){ " +
+                         n + " }{ \\psline[linestyle=solid@@@linewidth=0.4pt]" +
                          "( 0 @@@ -0.14 )}");
         buffer.emplace_back();
         buffer.emplace_back("% Horizontale Gitterlinien:");
-        buffer.push_back("\\multido{\\rA=" + f(U) + "+" + f(S) + "@@@\\iB=0+" + t + "}{" + n +
-                         "}" + "{\\rput[c](\\rA@@@" + f(L - 0.4L) + "){" + F + "\\iB}}}");
+        buffer.push_back("\\multido{\\rA=" + f(U) + "+" + f(S) + "@@@\\iB=0+" + t + "}{" + n + "}" +
+                         "{\\rput[c](\\rA@@@" + f(L - 0.4L) + "){" + F + "\\iB}}}");
     }
     buffer.emplace_back();
     buffer.emplace_back("% Achsen:");
@@ -97,21 +99,21 @@ void WriteAxes(std::vector<std::string>& buffer, const DataTable& table, const A
     buffer.emplace_back("showorigin=false@@@             %false/true, Nullpunkt angeben?");
     buffer.emplace_back("axesstyle=axes@@@               %axes/frame/none");
     if (!in.horizontal) {
-        buffer.push_back("labelsep=0.35]{->}(" + f(L) + "@@@" + f(U) + ")(" + f(0.2L - L) +
-                         "@@@" + f(0.35L - U) + ")");
+        buffer.push_back("labelsep=0.35]{->}(" + f(L) + "@@@" + f(U) + ")(" + f(0.2L - L) + "@@@" +
+                         f(0.35L - U) + ")");
         buffer.emplace_back();
         buffer.push_back("\\rput[l]( " + f(-L) + " @@@ " + f(U - 0.3L) + ") { " + F + " " + X +
                          " }   % x-Achsenbeschriftung");
         buffer.push_back("\\rput[l]{90}( " + f(L - 0.3L) + " @@@ " + f(0.3L - U) + ") { " + F +
                          " " + Y + " }   % y-Achsenbeschriftung");
     } else {
-        buffer.push_back("labelsep=0.35]{->}(" + f(U) + "@@@" + f(L) + ")(" + f(0.2L - U) +
-                         "@@@" + f(0.35L - L) + ")");
+        buffer.push_back("labelsep=0.35]{->}(" + f(U) + "@@@" + f(L) + ")(" + f(0.2L - U) + "@@@" +
+                         f(0.35L - L) + ")");
         buffer.emplace_back();
         buffer.push_back("\\rput[l]{90}( " + f(U - 0.3L) + " @@@ " + f(0.3L - L) + ") { " + F +
                          " " + X + " }   % Y-Achsenbeschriftung");
-        buffer.push_back("\\rput[l]( " + f(0.3L - U) + " @@@ " + f(L - 0.3L) + ") { " + F +
-                         " " + Y + " }   % X-Achsenbeschriftung");
+        buffer.push_back("\\rput[l]( " + f(0.3L - U) + " @@@ " + f(L - 0.3L) + ") { " + F + " " +
+                         Y + " }   % X-Achsenbeschriftung");
     }
     buffer.emplace_back();
 }

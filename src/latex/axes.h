@@ -10,14 +10,14 @@
 namespace grafolin {
 
 struct AxesInput {
-    std::string lunten;       // U, the value-axis origin, as the generator wrote it
-    std::string llinks;       // L, the category-axis origin, as the generator wrote it
-    std::string durchmesser;  // H, chart height in cm
-    std::string gitter;       // grid line style
-    std::string schriftgradb; // font size command of labels and captions
-    std::string xachse;       // caption of the category axis
-    std::string yachse;       // caption of the value axis
-    bool horizontal = false;  // lying bars: the value axis runs along x
+    std::string lunten;          // U, the value-axis origin, as the generator wrote it
+    std::string llinks;          // L, the category-axis origin, as the generator wrote it
+    std::string durchmesser;     // H, chart height in cm
+    std::string gitter;          // grid line style
+    std::string schriftgradb;    // font size command of labels and captions
+    std::string xachse;          // caption of the category axis
+    std::string yachse;          // caption of the value axis
+    bool horizontal = false;     // lying bars: the value axis runs along x
     bool stackedMaximum = false; // the maximum is the largest row sum
 };
 

@@ -15,11 +15,16 @@ inline constexpr std::array<ChartTab, 5> allChartTabs = {
 
 constexpr std::string_view chartTabCaption(ChartTab tab) {
     switch (tab) {
-    case ChartTab::Kuchen: return "Kuchen";
-    case ChartTab::Balken: return "Balken";
-    case ChartTab::Balken2: return "Balken2";
-    case ChartTab::Balken3: return "Balken3";
-    case ChartTab::Punkt: return "Punkt";
+    case ChartTab::Kuchen:
+        return "Kuchen";
+    case ChartTab::Balken:
+        return "Balken";
+    case ChartTab::Balken2:
+        return "Balken2";
+    case ChartTab::Balken3:
+        return "Balken3";
+    case ChartTab::Punkt:
+        return "Punkt";
     }
     return {};
 }

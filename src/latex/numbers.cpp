@@ -12,7 +12,9 @@ namespace grafolin {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.front()))
@@ -22,7 +24,9 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 [[noreturn]] void throwNotFloat(std::string_view text) {
     throw GrafolinError("'" + std::string(text) + latin1("' ist kein gültiger Gleitkommawert"));
@@ -141,7 +145,9 @@ std::string formatGeneral(Real value) {
     return out;
 }
 
-std::string formatGeneralPoint(Real value) { return replaceAll(formatGeneral(value), ",", "."); }
+std::string formatGeneralPoint(Real value) {
+    return replaceAll(formatGeneral(value), ",", ".");
+}
 
 Real roundHalfEven(Real x) {
     checked(x);
@@ -149,11 +155,17 @@ Real roundHalfEven(Real x) {
     return std::nearbyint(x);
 }
 
-Real truncate(Real x) { return std::trunc(checked(x)); }
+Real truncate(Real x) {
+    return std::trunc(checked(x));
+}
 
-Real round2(Real x) { return roundHalfEven(x * 100) / 100; }
+Real round2(Real x) {
+    return roundHalfEven(x * 100) / 100;
+}
 
-Real round1(Real x) { return roundHalfEven(x * 10) / 10; }
+Real round1(Real x) {
+    return roundHalfEven(x * 10) / 10;
+}
 
 Real divide(Real dividend, Real divisor) {
     if (divisor == 0) {

@@ -23,7 +23,7 @@ std::optional<ChartTab> chartTabFromName(std::string_view name) {
 
 const std::vector<std::string>& colourSchemeNames() {
     static const std::vector<std::string> names = {
-        "mehrfarbig",       "einfarbig / grafisch",   "einfarbig / grau", "einfarbig / rot",
+        "mehrfarbig",       "einfarbig / grafisch",   "einfarbig / grau",    "einfarbig / rot",
         "einfarbig / blau", "zweifarbig / rot, blau", latin1("ohne Füllung")};
     return names;
 }
@@ -43,8 +43,7 @@ std::vector<std::string> schemeEntries(int farben, bool pointTab) {
             std::vector<std::string> entries;
             for (const char* colour : {"black", "gray", "lightgray"})
                 for (const char* style : {"solid", "dotted", "dashed"})
-                    entries.push_back(std::string("linestyle=") + style +
-                                      "@@@linecolor=" + colour);
+                    entries.push_back(std::string("linestyle=") + style + "@@@linecolor=" + colour);
             return entries;
         }
         return {"fillstyle=solid@@@fillcolor=lightgray", "fillstyle=solid@@@fillcolor=darkgray",
@@ -52,12 +51,18 @@ std::vector<std::string> schemeEntries(int farben, bool pointTab) {
                 "fillstyle=solid@@@fillcolor=white",     "fillstyle=solid@@@fillcolor=black",
                 "fillstyle=hlines@@@fillcolor=white",    "fillstyle=solid@@@fillcolor=gray",
                 "fillstyle=solid@@@fillcolor=black",     "fillstyle=vlines@@@fillcolor=white"};
-    case 2: return {"fillstyle=solid@@@fillcolor=lightgray"};
-    case 3: return {"fillstyle=solid@@@fillcolor=red"};
-    case 4: return {"fillstyle=solid@@@fillcolor=blue"};
-    case 5: return {"fillstyle=solid@@@fillcolor=red", "fillstyle=solid@@@fillcolor=blue"};
-    case 6: return {""};
-    default: return {};
+    case 2:
+        return {"fillstyle=solid@@@fillcolor=lightgray"};
+    case 3:
+        return {"fillstyle=solid@@@fillcolor=red"};
+    case 4:
+        return {"fillstyle=solid@@@fillcolor=blue"};
+    case 5:
+        return {"fillstyle=solid@@@fillcolor=red", "fillstyle=solid@@@fillcolor=blue"};
+    case 6:
+        return {""};
+    default:
+        return {};
     }
 }
 

@@ -14,11 +14,12 @@ std::string utf8FromLatin1(std::string_view latin1Text);
 
 // Replaces every occurrence scanning once from left to right, continuing
 // after each replaced occurrence; ASCII letters match ignoring case.
-std::string replaceAllIgnoreCase(std::string_view text, std::string_view from,
-                                 std::string_view to);
+std::string replaceAllIgnoreCase(std::string_view text, std::string_view from, std::string_view to);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 // A comma inside user text travels through the code as "|||".
-inline std::string userText(std::string_view text) { return replaceAll(text, ",", "|||"); }
+inline std::string userText(std::string_view text) {
+    return replaceAll(text, ",", "|||");
+}
 
 } // namespace grafolin

@@ -34,11 +34,17 @@ void DataTable::setCell(int col, int row, std::string text) {
     cells[static_cast<std::size_t>(col)] = std::move(text);
 }
 
-void DataTable::setRowCount(int rows) { m_rowCount = std::clamp(rows, 1, maxRows + 1); }
+void DataTable::setRowCount(int rows) {
+    m_rowCount = std::clamp(rows, 1, maxRows);
+}
 
-void DataTable::setColCount(int cols) { m_colCount = std::max(cols, 1); }
+void DataTable::setColCount(int cols) {
+    m_colCount = std::max(cols, 1);
+}
 
-void DataTable::clearCells() { m_cells.clear(); }
+void DataTable::clearCells() {
+    m_cells.clear();
+}
 
 DataTable DataTable::startState() {
     DataTable table;

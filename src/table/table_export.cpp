@@ -9,13 +9,27 @@ std::string labelKey(const std::string& latin1Name) {
     for (const char ch : latin1Name) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-        case 0xE4: key += "ae"; break;
-        case 0xF6: key += "oe"; break;
-        case 0xFC: key += "ue"; break;
-        case 0xC4: key += "Ae"; break;
-        case 0xD6: key += "Oe"; break;
-        case 0xDC: key += "Ue"; break;
-        case 0xDF: key += "ss"; break;
+        case 0xE4:
+            key += "ae";
+            break;
+        case 0xF6:
+            key += "oe";
+            break;
+        case 0xFC:
+            key += "ue";
+            break;
+        case 0xC4:
+            key += "Ae";
+            break;
+        case 0xD6:
+            key += "Oe";
+            break;
+        case 0xDC:
+            key += "Ue";
+            break;
+        case 0xDF:
+            key += "ss";
+            break;
         default:
             if (c >= 0x20 && c < 0x7F)
                 key += ch;

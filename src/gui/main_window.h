@@ -1,0 +1,109 @@
+#pragma once
+// The main window `Form1`: a thin Qt view of the Form. Each widget is bound
+// to a Form control by the control's name: a user action calls the Form, a
+// Form change updates the widget under a QSignalBlocker. No rule of the
+// window lives here.
+
+#include "app/form.h"
+#include "gui/qt_services.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QStackedWidget;
+class QTabBar;
+class QTabWidget;
+
+namespace grafolin {
+
+class AboutBox;
+class GridModel;
+class GridView;
+
+// What the window reaches the desktop through; tests stand in for any part.
+struct DesktopServices {
+    ErrorSink* errors = nullptr;
+    Clipboard* clipboard = nullptr;
+    FileDialogs* dialogs = nullptr;
+    FileStore* files = nullptr;
+    LinkOpener* links = nullptr;
+};
+
+class MainWindow : public QMainWindow, private FormObserver {
+    Q_OBJECT
+public:
+    explicit MainWindow(DesktopServices services = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Form& form() { return m_form; }
+    AboutBox* aboutBox() const { return m_about; }
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // FormObserver
+    void controlChanged(const std::string& name) override;
+    void tableChanged() override;
+    void selectionChanged() override;
+    void chartTabsChanged() override;
+    void pageChanged() override;
+    void memoChanged() override;
+    void aboutBoxChanged() override;
+    void closeRequested() override;
+
+    void buildMenus();
+    QWidget* buildDataPage();
+    QWidget* buildChartArea();
+    QWidget* buildTabPage(ChartTab tab);
+    QWidget* layoutGroup(ChartTab tab);
+
+    QLineEdit* bindEdit(const char* name);
+    QComboBox* bindSizeBox(const char* name);
+    QComboBox* bindList(const char* name);
+    QWidget* bindRadioGroup(const char* name, const QString& caption);
+    QWidget* bindCheck(const char* name, const QString& caption);
+    void bindEditor(const std::string& name, QLineEdit* editor);
+    void addCompanion(const char* name, QWidget* companion);
+    void refreshControl(const std::string& name);
+    void refreshAll();
+
+    Form m_form;
+    MessageBoxSink m_defaultErrors{this};
+    SystemClipboard m_defaultClipboard;
+    QtFileDialogs m_defaultDialogs{this};
+    SaveFileStore m_defaultFiles;
+    DesktopLinkOpener m_defaultLinks;
+
+    std::map<std::string, QWidget*> m_widgets;
+    std::map<std::string, std::vector<QWidget*>> m_companions;
+    std::map<std::string, QAction*> m_menuChecks;
+    std::map<std::string, QButtonGroup*> m_radioGroups;
+
+    QTabWidget* m_pages = nullptr;
+    QTabBar* m_chartTabs = nullptr;
+    QStackedWidget* m_chartPages = nullptr;
+    QLabel* m_sizeCaption = nullptr;
+    QLabel* m_barCaption = nullptr; // stands while one of the three bar edits does
+    GridModel* m_gridModel = nullptr;
+    GridView* m_grid = nullptr;
+    QPlainTextEdit* m_memo = nullptr;
+    AboutBox* m_about = nullptr;
+    bool m_updatingMemo = false;
+    bool m_firstShow = true;
+    bool m_aboutWasShown = false;
+};
+
+} // namespace grafolin

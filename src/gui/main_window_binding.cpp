@@ -1,0 +1,242 @@
+// The binding between the widgets and the Form's controls: user actions go
+// to the Form, Form changes come back to the widgets under a QSignalBlocker.
+
+#include "gui/about_box.h"
+#include "gui/grid_model.h"
+#include "gui/grid_view.h"
+#include "gui/main_window.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace grafolin {
+
+QLineEdit* MainWindow::bindEdit(const char* name) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(name);
+    bindEditor(name, edit);
+    m_widgets[name] = edit;
+    return edit;
+}
+
+QComboBox* MainWindow::bindSizeBox(const char* name) {
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    for (const auto& choice : m_form.editRef(name).choices)
+        box->addItem(fromLatin1(choice));
+    box->setMinimumContentsLength(3);
+    bindEditor(name, box->lineEdit());
+    connect(box, &QComboBox::activated, this, [this, box, name = std::string(name)](int index) {
+        m_form.chooseChoice(name, toLatin1(box->itemText(index)));
+    });
+    m_widgets[name] = box;
+    return box;
+}
+
+// Typing into an edit: the Form's key rule applies to every character, and
+// leaving the field runs its exit handler.
+void MainWindow::bindEditor(const std::string& name, QLineEdit* editor) {
+    const EditControl& control = m_form.editRef(name);
+    if (control.maxLength > 0)
+        editor->setMaxLength(control.maxLength);
+    editor->installEventFilter(this);
+    editor->setProperty("formControl", QString::fromStdString(name));
+    connect(editor, &QLineEdit::textEdited, this, [this, editor, name](const QString& typed) {
+        std::string kept;
+        for (const QChar c : onlyLatin1(typed))
+            if (const auto out = m_form.keyPress(name, static_cast<char>(c.unicode())))
+                kept += *out;
+        const QString shown = fromLatin1(kept);
+        if (shown != typed) {
+            const int cursor = editor->cursorPosition();
+            const QSignalBlocker blocker(editor);
+            editor->setText(shown);
+            editor->setCursorPosition(std::min(cursor, static_cast<int>(shown.size())));
+        }
+        m_form.setText(name, kept);
+    });
+}
+
+QComboBox* MainWindow::bindList(const char* name) {
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    connect(box, &QComboBox::activated, this,
+            [this, name = std::string(name)](int index) { m_form.setIndex(name, index); });
+    m_widgets[name] = box;
+    return box;
+}
+
+QWidget* MainWindow::bindRadioGroup(const char* name, const QString& caption) {
+    auto* group = new QGroupBox(caption);
+    group->setObjectName(name);
+    auto* layout = new QVBoxLayout(group);
+    auto* buttons = new QButtonGroup(group);
+    const auto& entries = m_form.listRef(name).entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto* radio = new QRadioButton(fromLatin1(entries[i]));
+        buttons->addButton(radio, static_cast<int>(i));
+        layout->addWidget(radio);
+    }
+    connect(buttons, &QButtonGroup::idClicked, this,
+            [this, name = std::string(name)](int id) { m_form.setIndex(name, id); });
+    m_radioGroups[name] = buttons;
+    m_widgets[name] = group;
+    return group;
+}
+
+QWidget* MainWindow::bindCheck(const char* name, const QString& caption) {
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(name);
+    connect(box, &QCheckBox::clicked, this,
+            [this, name = std::string(name)](bool checked) { m_form.setChecked(name, checked); });
+    m_widgets[name] = box;
+    return box;
+}
+
+void MainWindow::addCompanion(const char* name, QWidget* companion) {
+    m_companions[name].push_back(companion);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        const QString name = watched->property("formControl").toString();
+        if (!name.isEmpty())
+            m_form.leaveEdit(name.toStdString());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::refreshControl(const std::string& name) {
+    if (const auto action = m_menuChecks.find(name); action != m_menuChecks.end()) {
+        const CheckControl& c = m_form.checkRef(name);
+        const QSignalBlocker blocker(action->second);
+        action->second->setChecked(c.checked);
+        action->second->setEnabled(c.enabled);
+        return;
+    }
+    const auto found = m_widgets.find(name);
+    if (found == m_widgets.end())
+        return;
+    QWidget* widget = found->second;
+    const QSignalBlocker blocker(widget);
+    const Control* control = nullptr;
+
+    if (const EditControl* e = m_form.edit(name)) {
+        control = e;
+        QLineEdit* line = qobject_cast<QLineEdit*>(widget);
+        if (auto* box = qobject_cast<QComboBox*>(widget))
+            line = box->lineEdit();
+        const QString text = fromLatin1(e->text);
+        if (line && line->text() != text) {
+            const QSignalBlocker lineBlocker(line);
+            line->setText(text);
+        }
+    } else if (const ListControl* l = m_form.list(name)) {
+        control = l;
+        if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            if (box->count() != static_cast<int>(l->entries.size())) {
+                box->clear();
+                for (const auto& entry : l->entries)
+                    box->addItem(fromLatin1(entry));
+            }
+            box->setCurrentIndex(l->index);
+        } else if (auto group = m_radioGroups.find(name); group != m_radioGroups.end()) {
+            if (QAbstractButton* button = group->second->button(l->index))
+                button->setChecked(true);
+        }
+    } else if (const CheckControl* c = m_form.check(name)) {
+        control = c;
+        if (auto* box = qobject_cast<QCheckBox*>(widget))
+            box->setChecked(c->checked);
+    }
+    if (!control)
+        return;
+    widget->setVisible(control->visible);
+    widget->setEnabled(control->enabled);
+    for (QWidget* companion : m_companions[name])
+        companion->setVisible(control->visible);
+    if (name == "balken" || name == "abstand" || name == "separator")
+        m_barCaption->setVisible(m_form.editRef("balken").visible ||
+                                 m_form.editRef("abstand").visible ||
+                                 m_form.editRef("separator").visible);
+}
+
+void MainWindow::refreshAll() {
+    for (const auto& name : m_form.controlNames())
+        refreshControl(name);
+}
+
+void MainWindow::controlChanged(const std::string& name) {
+    refreshControl(name);
+}
+
+void MainWindow::tableChanged() {
+    m_gridModel->refresh();
+    m_grid->fitColumns();
+    m_grid->followSelection();
+}
+
+void MainWindow::selectionChanged() {
+    m_grid->followSelection();
+}
+
+void MainWindow::chartTabsChanged() {
+    const QSignalBlocker blocker(m_chartTabs);
+    while (m_chartTabs->count() > 0)
+        m_chartTabs->removeTab(0);
+    for (const ChartTab tab : m_form.chartTabRow()) {
+        const int index = m_chartTabs->addTab(QString::fromLatin1(
+            chartTabCaption(tab).data(), static_cast<qsizetype>(chartTabCaption(tab).size())));
+        m_chartTabs->setTabData(index, static_cast<int>(tab));
+        if (tab == m_form.currentChartTab())
+            m_chartTabs->setCurrentIndex(index);
+    }
+    const ChartTab current = m_form.currentChartTab();
+    m_chartPages->setCurrentIndex(static_cast<int>(current));
+    m_sizeCaption->setText(current == ChartTab::Kuchen ? "Durchm. [cm]"
+                                                       : QString::fromUtf8("Höhe [cm]"));
+}
+
+void MainWindow::pageChanged() {
+    const QSignalBlocker blocker(m_pages);
+    m_pages->setCurrentIndex(m_form.page() == Page::LatexCode ? 1 : 0);
+}
+
+void MainWindow::memoChanged() {
+    m_updatingMemo = true;
+    m_memo->setPlainText(fromLatin1(m_form.memoText()));
+    m_updatingMemo = false;
+}
+
+void MainWindow::aboutBoxChanged() {
+    if (m_form.aboutBoxVisible()) {
+        m_aboutWasShown = true;
+        m_about->move(geometry().center() - m_about->rect().center());
+        m_about->show();
+        m_about->raise();
+        m_about->activateWindow();
+    } else {
+        m_about->hide();
+    }
+}
+
+void MainWindow::closeRequested() {
+    close();
+}
+
+} // namespace grafolin

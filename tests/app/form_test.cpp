@@ -1,0 +1,427 @@
+#include "app/form.h"
+
+#include "latex/text.h"
+
+#include "../support/stand_ins.h"
+
+#include <gtest/gtest.h>
+
+using namespace grafolin;
+using namespace grafolin::testing;
+
+namespace {
+
+// A Form as the window has it after its first display, with stand-ins.
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.setErrorSink(&sink);
+        form.setClipboard(&clipboard);
+        form.setFileDialogs(&dialogs);
+        form.setFileStore(&files);
+        form.FormShow();
+    }
+    const std::string& text(const char* name) { return form.editRef(name).text; }
+    bool visible(const char* name) {
+        if (form.edit(name))
+            return form.editRef(name).visible;
+        if (form.list(name))
+            return form.listRef(name).visible;
+        return form.checkRef(name).visible;
+    }
+    bool checked(const char* name) { return form.checkRef(name).checked; }
+    void type(const char* name, const std::string& value) {
+        form.typeText(name, value);
+        form.leaveEdit(name);
+    }
+    std::vector<ChartTab> row() { return form.chartTabRow(); }
+
+    Form form;
+    RecordingSink sink;
+    RecordingClipboard clipboard;
+    ScriptedDialogs dialogs;
+    MemoryFiles files;
+};
+
+using T = ChartTab;
+
+} // namespace
+
+TEST_F(FormTest, StartState) {
+    EXPECT_STREQ(Form::title, "Quarvels Tabulon1 - Grafolin 0.5.12");
+    EXPECT_EQ(form.page(), Page::Diagrammdaten);
+    EXPECT_EQ(form.currentChartTab(), T::Balken2);
+    EXPECT_EQ(row(), (std::vector<T>{T::Kuchen, T::Balken, T::Balken2, T::Balken3, T::Punkt}));
+    EXPECT_EQ(text("balken"), "1,2");
+    EXPECT_TRUE(visible("balken"));
+    EXPECT_EQ(text("abstand"), "0");
+    EXPECT_FALSE(visible("abstand"));
+    EXPECT_EQ(text("separator"), "0,5");
+    EXPECT_TRUE(visible("separator"));
+    EXPECT_EQ(form.listRef("schriftgradp").selectedText(), "\\normalsize");
+    EXPECT_EQ(form.listRef("gitter").selectedText(), "dotted");
+    EXPECT_EQ(form.listRef("punktform").selectedText(), "x");
+    EXPECT_EQ(form.listRef("Werte").selectedText(), "als Prozentangabe");
+    EXPECT_TRUE(checked("figureUmgebung1"));
+    EXPECT_TRUE(checked("komplettelatexdatei"));
+    EXPECT_FALSE(checked("prozentunterlegen"));
+    EXPECT_FALSE(checked("Tabelleexportieren1"));
+    EXPECT_TRUE(checked("AbsoluterVergleichUrsprunganzeigen1"));
+    EXPECT_FALSE(form.checkRef("AbsoluterVergleichUrsprunganzeigen1").enabled);
+    form.clickCheck("RelativerVergleichUrsprungNICHTanzeigen1"); // disabled: nothing happens
+    EXPECT_FALSE(checked("RelativerVergleichUrsprungNICHTanzeigen1"));
+    EXPECT_EQ(form.table().rowCount(), 4);
+    EXPECT_EQ(text("anzahl"), "4");
+}
+
+TEST_F(FormTest, GeneratingRightAfterStartReportsTheEmptyCell) {
+    form.pressGenerate();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(utf8FromLatin1(sink.messages[0]), "'' ist kein gültiger Gleitkommawert");
+    EXPECT_TRUE(form.memo().empty());
+    EXPECT_EQ(clipboard.copies, 0);
+    EXPECT_EQ(form.page(), Page::Diagrammdaten);
+}
+
+TEST_F(FormTest, GenerationFillsMemoAndClipboardAndShowsTheCode) {
+    for (int r = 1; r <= 3; ++r)
+        form.setCell(1, r, std::to_string(r * 10));
+    form.Button3Click();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(form.memo().front(),
+              latin1("%Schriftgröße, Layout, Papierformat, Art des Dokumentes"));
+    EXPECT_EQ(clipboard.text, form.memoText());
+    EXPECT_EQ(form.page(), Page::LatexCode);
+
+    // A failed generation leaves memo, clipboard and page as they were.
+    const auto memo = form.memo();
+    form.setCell(1, 2, "x");
+    form.FormActivate();
+    form.Button3Click();
+    EXPECT_EQ(form.memo(), memo);
+    EXPECT_EQ(clipboard.copies, 1);
+    EXPECT_EQ(form.page(), Page::Diagrammdaten);
+}
+
+TEST_F(FormTest, StackedGenerationTurnsTheOrientationUpright) {
+    form.clickChartTab(T::Balken);
+    form.selectEntry("orientierung", "horizontal");
+    form.clickChartTab(T::Balken2);
+    form.Button3Click(); // fails on the empty cells, yet sets the orientation
+    EXPECT_EQ(form.listRef("orientierung").index, 0);
+}
+
+TEST_F(FormTest, BoxesAndColumnsOfTheBarTabsExcludeEachOther) {
+    for (const auto& [box, columns, depth] : {std::tuple{"dreid", "saeulen", "dreidtiefe"},
+                                              std::tuple{"dreidII", "saeulen2", "dreidIItiefe"}}) {
+        form.clickCheck(columns);
+        EXPECT_EQ(text(depth), "0,2"); // untouched while the box look was never on
+        form.clickCheck(box);
+        EXPECT_TRUE(checked(box));
+        EXPECT_FALSE(checked(columns));
+        EXPECT_TRUE(visible(depth));
+        EXPECT_EQ(text(depth), "0,15");
+        form.clickCheck(columns);
+        EXPECT_TRUE(checked(columns));
+        EXPECT_FALSE(checked(box));
+        EXPECT_FALSE(visible(depth));
+        EXPECT_EQ(text(depth), "0");
+    }
+}
+
+TEST_F(FormTest, PointChartBoxesFollowTheirRules) {
+    form.clickChartTab(T::Punkt);
+    form.clickCheck("kurve");
+    EXPECT_TRUE(checked("verbindenpunkt"));
+    // Ticking the area while the curve is on keeps "Punkte verbinden".
+    form.clickCheck("flaechefuellen");
+    EXPECT_TRUE(checked("flaechefuellen"));
+    EXPECT_FALSE(checked("kurve"));
+    EXPECT_TRUE(checked("verbindenpunkt"));
+    // Ticking the curve unticks the area.
+    form.clickCheck("kurve");
+    EXPECT_FALSE(checked("flaechefuellen"));
+    // A curve cannot be switched off by unticking "Punkte verbinden".
+    form.clickCheck("verbindenpunkt");
+    EXPECT_TRUE(checked("verbindenpunkt"));
+    // Without the area and curve, "Punkte verbinden" can be unticked.
+    form.clickCheck("kurve");
+    form.clickCheck("verbindenpunkt");
+    EXPECT_FALSE(checked("verbindenpunkt"));
+    form.clickCheck("flaechefuellen");
+    EXPECT_FALSE(checked("verbindenpunkt"));
+    // Without point marks the points are joined and the mark list hides.
+    form.clickCheck("datenpunkte");
+    EXPECT_TRUE(checked("verbindenpunkt"));
+    EXPECT_FALSE(visible("punktform"));
+    form.clickCheck("datenpunkte");
+    EXPECT_TRUE(visible("punktform"));
+}
+
+TEST_F(FormTest, ShowingATabResetsTheSharedSettings) {
+    form.clickChartTab(T::Balken);
+    EXPECT_EQ(text("balken"), "1");
+    EXPECT_EQ(text("separator"), "0,5");
+    form.selectEntry("farben", "einfarbig / rot");
+    type("balken", "3");
+    form.clickChartTab(T::Punkt);
+    EXPECT_EQ(text("abstand"), "1,0");
+    EXPECT_EQ(text("balken"), "0");
+    EXPECT_FALSE(visible("balken"));
+    EXPECT_EQ(text("separator"), "0");
+    EXPECT_FALSE(visible("separator"));
+    form.clickChartTab(T::Balken);
+    EXPECT_EQ(text("balken"), "1");
+    EXPECT_EQ(form.listRef("farben").index, 0);
+    form.clickChartTab(T::Kuchen);
+    for (const char* hidden : {"anzahlreihen", "balken", "abstand", "separator", "gitter"})
+        EXPECT_FALSE(visible(hidden)) << hidden;
+    form.clickChartTab(T::Balken2);
+    EXPECT_TRUE(visible("gitter"));
+    form.selectEntry("balken2werte", "neben den Balken");
+    EXPECT_EQ(text("separator"), "0,7");
+    form.clickChartTab(T::Balken);
+    form.clickChartTab(T::Balken2);
+    EXPECT_EQ(text("separator"), "0,5");
+    EXPECT_EQ(form.listRef("balken2werte").index, 2);
+}
+
+TEST_F(FormTest, IntervalTabSetsUpItsTable) {
+    form.clickChartTab(T::Balken3);
+    EXPECT_EQ(form.table().colCount(), 4);
+    EXPECT_EQ(form.table().cell(1, 0), "min");
+    EXPECT_EQ(form.table().cell(2, 0), "max");
+    EXPECT_EQ(form.table().cell(3, 0), "Reihe 1");
+    EXPECT_FALSE(visible("anzahlreihen"));
+    EXPECT_EQ(text("balken"), "1,2");
+    EXPECT_FALSE(visible("abstand"));
+    EXPECT_EQ(row(), (std::vector<T>{T::Balken, T::Balken2, T::Balken3, T::Punkt}));
+}
+
+TEST_F(FormTest, SeriesCountDecidesTheTabRow) {
+    const struct {
+        const char* count;
+        std::vector<T> row;
+    } cases[] = {
+        {"2", {T::Kuchen, T::Balken, T::Balken2, T::Punkt}},
+        {"3", {T::Balken, T::Balken2, T::Punkt}},
+        {"4", {T::Balken, T::Balken2, T::Balken3, T::Punkt}},
+        {"12", {T::Balken, T::Balken2, T::Balken3, T::Punkt}},
+        {"", {T::Kuchen, T::Balken, T::Balken2, T::Punkt}},
+    };
+    for (const auto& c : cases) {
+        type("anzahlreihen", "9");
+        type("anzahlreihen", c.count);
+        EXPECT_EQ(row(), c.row) << c.count;
+    }
+    EXPECT_EQ(form.table().colCount(), 1); // no whole number: the label column only
+}
+
+TEST_F(FormTest, ChoosingTheSameSeriesCountSetsTheTabRow) {
+    form.chooseChoice("anzahlreihen", "2");
+    EXPECT_EQ(row(), (std::vector<T>{T::Kuchen, T::Balken, T::Balken2, T::Punkt}));
+}
+
+TEST_F(FormTest, SeriesCountNamesNewSeriesAndKeepsOldCells) {
+    type("anzahlreihen", "4");
+    EXPECT_EQ(form.table().cell(2, 0), "Reihe 2");
+    EXPECT_EQ(form.table().cell(3, 0), "Reihe 3");
+    form.setCell(2, 0, "Kosten");
+    form.setCell(2, 1, "5");
+    type("anzahlreihen", "2");
+    type("anzahlreihen", "3");
+    EXPECT_EQ(form.table().cell(2, 0), "Kosten");
+    EXPECT_EQ(form.table().cell(2, 1), "5");
+    EXPECT_FALSE(visible("abstand")); // hidden on "Balken2"
+    EXPECT_FALSE(visible("flaechefuellen"));
+
+    form.clickChartTab(T::Punkt);
+    type("anzahlreihen", "2");
+    type("anzahlreihen", "3");
+    EXPECT_EQ(text("separator"), "0");
+    EXPECT_FALSE(visible("separator"));
+    EXPECT_EQ(text("abstand"), "1");
+    type("anzahlreihen", "2");
+    EXPECT_TRUE(visible("flaechefuellen"));
+}
+
+TEST_F(FormTest, RemovingTheCurrentTabMovesToTheNextOne) {
+    form.clickChartTab(T::Kuchen);
+    type("anzahlreihen", "3"); // typed by a script: "Kuchen" leaves the row
+    EXPECT_EQ(form.currentChartTab(), T::Balken);
+    EXPECT_EQ(text("balken"), "1"); // its show handler ran
+    EXPECT_TRUE(visible("gitter"));
+}
+
+TEST_F(FormTest, RowCountFollowsAnzahl) {
+    type("anzahl", "8");
+    EXPECT_EQ(form.table().rowCount(), 8);
+    type("anzahl", "0");
+    EXPECT_EQ(form.table().rowCount(), 1);
+    type("anzahl", "1a2b");
+    EXPECT_EQ(text("anzahl"), "12");
+    type("anzahl", "12345");
+    EXPECT_EQ(text("anzahl"), "123");
+    type("anzahl", "");
+    EXPECT_EQ(utf8FromLatin1(sink.messages.at(0)), "'' ist kein gültiger Integerwert");
+    EXPECT_EQ(form.table().rowCount(), 123);
+}
+
+TEST_F(FormTest, NumberEditsTurnPointsIntoCommas) {
+    type("durchmesser", "7.5");
+    EXPECT_EQ(text("durchmesser"), "7,5");
+    type("name", "a.b");
+    EXPECT_EQ(text("name"), "a.b");
+}
+
+TEST_F(FormTest, AxisCaptionsAreKeptEqualAndTheYCaptionNamesTheCorner) {
+    type("balken2yachse", "Umsatz, Mio");
+    for (const char* y : {"yachse", "balken2yachse", "yachsepunkt", "kursyachse"})
+        EXPECT_EQ(text(y), "Umsatz, Mio") << y;
+    EXPECT_EQ(form.table().cell(0, 0), "Umsatz, Mio");
+    type("kursxachse", "Monat");
+    for (const char* x : {"xachse", "balken2xachse", "xachsepunkt", "kursxachse"})
+        EXPECT_EQ(text(x), "Monat") << x;
+    type("anzahlreihen", "3");
+    EXPECT_EQ(form.table().cell(2, 0), "Reihe 2"); // the X caption is not written there
+    type("yachse", "a;b");
+    EXPECT_EQ(form.table().cell(0, 0), "ab"); // a cell never holds ";"
+}
+
+TEST_F(FormTest, GridKeyRules) {
+    const struct {
+        int col, row;
+        char typed;
+        std::optional<char> result;
+    } cases[] = {
+        {1, 1, '5', '5'}, {1, 1, '.', ','},          {1, 1, 'a', std::nullopt},
+        {1, 1, '-', '-'}, {0, 1, 'a', 'a'},          {0, 1, '.', ','},
+        {2, 0, 'Q', 'Q'}, {1, 0, ';', std::nullopt}, {0, 2, ';', std::nullopt},
+    };
+    for (const auto& c : cases) {
+        form.gridSelectCell(c.col, c.row);
+        EXPECT_EQ(form.gridKeyPress(c.typed), c.result) << c.col << "," << c.row << " " << c.typed;
+    }
+}
+
+TEST_F(FormTest, EnterMovesTheSelectionAndWraps) {
+    type("anzahlreihen", "3");
+    const struct {
+        int col, row, nextCol, nextRow;
+    } cases[] = {{1, 1, 2, 1}, {2, 1, 1, 2}, {2, 3, 1, 1}, {0, 0, 1, 0}};
+    for (const auto& c : cases) {
+        form.gridSelectCell(c.col, c.row);
+        form.gridKeyPress('\r');
+        EXPECT_EQ(form.spalte(), std::to_string(c.nextCol));
+        EXPECT_EQ(form.Zeile(), std::to_string(c.nextRow));
+    }
+}
+
+TEST_F(FormTest, LoadingAFileReplacesTheTable) {
+    files.files["/d/umsatz.txt"] = "Jahr;Nord;Sued;West\r\n2004;1;2;3\r\n2005;4;;6\r\n";
+    form.setCell(5, 5, "old");
+    form.showPage(Page::LatexCode);
+    dialogs.answers = {"/d/umsatz.txt"};
+    form.Dateiffnen1Click();
+    EXPECT_EQ(dialogs.filters.back(), "Text-Dateien|*.txt");
+    EXPECT_EQ(form.table().rowCount(), 3);
+    EXPECT_EQ(form.table().colCount(), 4);
+    EXPECT_EQ(form.table().cell(3, 0), "West");
+    EXPECT_EQ(form.table().cell(2, 2), "");
+    EXPECT_EQ(form.table().cell(5, 5), "");
+    EXPECT_EQ(text("name"), "umsatz");
+    EXPECT_EQ(text("anzahl"), "3");
+    EXPECT_EQ(text("anzahlreihen"), "4");
+    EXPECT_EQ(form.memo(),
+              (std::vector<std::string>{"Jahr;Nord;Sued;West", "2004;1;2;3", "2005;4;;6"}));
+    EXPECT_FALSE(form.listRef("farben").enabled);
+    EXPECT_EQ(form.listRef("farben").index, 0);
+    EXPECT_EQ(form.page(), Page::Diagrammdaten);
+
+    files.files["/d/zwei.txt"] = "-;A;\r\nx;1;2\r\n"; // an empty series name stays empty
+    dialogs.answers = {"/d/zwei.txt"};
+    form.Dateiffnen1Click();
+    EXPECT_TRUE(form.listRef("farben").enabled);
+    EXPECT_EQ(form.table().cell(2, 0), "");
+}
+
+TEST_F(FormTest, LoadingAnEmptyOrMissingFileKeepsTheTable) {
+    files.files["/d/leer.txt"] = "";
+    const DataTable before = form.table();
+    dialogs.answers = {"/d/leer.txt", "/d/fehlt.txt"};
+    form.Dateiffnen1Click();
+    form.Dateiffnen1Click();
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(utf8FromLatin1(sink.messages[0]), "Die Datei /d/leer.txt enthält keine Daten.");
+    EXPECT_EQ(utf8FromLatin1(sink.messages[1]), "Datei /d/fehlt.txt kann nicht geöffnet werden");
+    EXPECT_EQ(form.table(), before);
+}
+
+TEST_F(FormTest, SavingWritesTheTableAndLoadsBackTheSame) {
+    form.setCell(0, 0, "");
+    form.setCell(1, 1, "31");
+    form.setCell(1, 3, "1,5");
+    dialogs.answers = {std::nullopt};
+    form.Datenspeichern1Click(); // cancelled, yet the corner is set
+    EXPECT_EQ(form.table().cell(0, 0), "-");
+    EXPECT_TRUE(files.files.empty());
+
+    dialogs.answers = {"/d/start.txt"};
+    form.Datenspeichern1Click();
+    EXPECT_EQ(dialogs.proposedNames.back(), "Bitte eingeben");
+    EXPECT_EQ(files.files["/d/start.txt"], "-;Reihe 1\r\nWert 1;31\r\nWert 2;\r\nWert 3;1,5\r\n");
+    EXPECT_EQ(form.memo().size(), 4u);
+
+    const DataTable saved = form.table();
+    form.setCell(1, 1, "changed");
+    dialogs.answers = {"/d/start.txt"};
+    form.Dateiffnen1Click();
+    EXPECT_EQ(form.table(), saved);
+    EXPECT_EQ(text("name"), "start");
+}
+
+TEST_F(FormTest, ExportRuleForTheTexPath) {
+    form.setMemoText("a\nb\n");
+    const struct {
+        const char* chosen;
+        const char* saved;
+    } cases[] = {
+        {"texte/bild", "texte/bild.tex"},
+        {"texte/BILD.TEX", "texte/BILD.TEX.tex"},
+        {"a.texte/bild", "a.texte/bild"},
+        {"x.tex", "x.tex"},
+    };
+    for (const auto& c : cases) {
+        dialogs.answers = {c.chosen};
+        form.LatexDateiexportieren1Click();
+        EXPECT_EQ(files.files[c.saved], "a\r\nb\r\n") << c.chosen;
+    }
+    files.failing = {"/nicht/da.tex"};
+    dialogs.answers = {"/nicht/da.tex"};
+    form.LatexDateiexportieren1Click();
+    EXPECT_EQ(utf8FromLatin1(sink.messages.at(0)),
+              "Datei /nicht/da.tex kann nicht erstellt werden");
+}
+
+TEST_F(FormTest, ExampleDataFillsSevenRowsOfThreeSeries) {
+    form.showPage(Page::LatexCode);
+    form.Beispieldateiladen1Click();
+    EXPECT_EQ(form.table().rowCount(), 8);
+    EXPECT_EQ(form.table().colCount(), 4);
+    EXPECT_EQ(form.table().cell(1, 0), "Dovud");
+    EXPECT_EQ(form.table().cell(0, 7), "Sonntag");
+    EXPECT_EQ(row(), (std::vector<T>{T::Balken, T::Balken2, T::Balken3, T::Punkt}));
+    EXPECT_EQ(form.page(), Page::Diagrammdaten);
+}
+
+TEST_F(FormTest, MenuTicksToggleAndAboutBoxComesAndGoes) {
+    form.clickCheck("Tabelleexportieren1");
+    EXPECT_TRUE(form.settings().frame.exportTable);
+    form.clickCheck("figureUmgebung1");
+    EXPECT_FALSE(form.settings().frame.figureEnvironment);
+    form.Info1Click();
+    form.Info1Click();
+    EXPECT_TRUE(form.aboutBoxVisible());
+    form.Form2Deactivate();
+    EXPECT_FALSE(form.aboutBoxVisible());
+}

@@ -1,0 +1,230 @@
+// The window, driven through real widgets and key events on Qt's offscreen
+// platform.
+
+#include "gui/about_box.h"
+#include "gui/main_window.h"
+
+#include "../support/stand_ins.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace grafolin;
+
+namespace {
+
+struct NoLinks : LinkOpener {
+    QList<QUrl> opened;
+    void open(const QUrl& url) override { opened.append(url); }
+};
+
+QStringList tabRow(QTabBar* bar) {
+    QStringList captions;
+    for (int i = 0; i < bar->count(); ++i)
+        captions << bar->tabText(i);
+    return captions;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> window;
+    testing::ScriptedDialogs dialogs;
+    SaveFileStore files;
+    NoLinks links;
+
+    template <typename W> W* find(const char* name) {
+        W* widget = window->findChild<W*>(name);
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+    QTableView* grid() { return find<QTableView>("grid"); }
+    QString cell(int col, int row) { return grid()->model()->index(row, col).data().toString(); }
+    void select(int col, int row) {
+        grid()->setFocus();
+        grid()->setCurrentIndex(grid()->model()->index(row, col));
+    }
+    // Keys go where a user's keys go: to the cell editor once it is open.
+    void typeInGrid(const QString& text) {
+        for (const QChar c : text) {
+            QWidget* target = grid()->focusWidget() ? grid()->focusWidget() : grid();
+            QTest::keyClick(target, c.toLatin1());
+        }
+        QWidget* target = grid()->focusWidget() ? grid()->focusWidget() : grid();
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+    void typeInto(const char* name, const QString& text) {
+        auto* box = find<QComboBox>(name);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), text);
+    }
+
+private slots:
+    void init() {
+        DesktopServices services;
+        services.dialogs = &dialogs;
+        services.files = &files;
+        services.links = &links;
+        window = std::make_unique<MainWindow>(services);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void startState() {
+        QCOMPARE(window->windowTitle(), QString("Quarvels Tabulon1 - Grafolin 0.5.12"));
+        auto* pages = find<QTabWidget>("PageControl1");
+        QCOMPARE(pages->count(), 2);
+        QCOMPARE(pages->tabText(0), QString("Diagrammdaten"));
+        QCOMPARE(pages->tabText(1), QString("Latex-Code"));
+        QCOMPARE(pages->currentIndex(), 0);
+        auto* tabs = find<QTabBar>("chartTabs");
+        QCOMPARE(tabRow(tabs), QStringList({"Kuchen", "Balken", "Balken2", "Balken3", "Punkt"}));
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Balken2"));
+        QCOMPARE(find<QLineEdit>("balken")->text(), QString("1,2"));
+        QVERIFY(!find<QLineEdit>("abstand")->isVisible());
+        QVERIFY(find<QAction>("figureUmgebung1")->isChecked());
+        QVERIFY(find<QAction>("komplettelatexdatei")->isChecked());
+        QVERIFY(!find<QAction>("Tabelleexportieren1")->isChecked());
+        QVERIFY(find<QAction>("AbsoluterVergleichUrsprunganzeigen1")->isChecked());
+        QVERIFY(!find<QAction>("AbsoluterVergleichUrsprunganzeigen1")->isEnabled());
+        QCOMPARE(grid()->model()->rowCount(), 4);
+        QCOMPARE(cell(1, 0), QString("Reihe 1"));
+    }
+
+    void typingIntoTheGridFollowsTheKeyRules() {
+        select(1, 1);
+        typeInGrid("1.5");
+        QCOMPARE(cell(1, 1), QString("1,5"));
+        QCOMPARE(grid()->currentIndex(), grid()->model()->index(2, 1)); // moved on
+        typeInGrid("a;");
+        QCOMPARE(cell(1, 2), QString());
+        select(0, 1);
+        typeInGrid("Nord.a;");
+        QCOMPARE(cell(0, 1), QString("Nord,a"));
+        // Enter in the last cell goes back to the first value cell.
+        select(1, 3);
+        QTest::keyClick(grid(), Qt::Key_Return);
+        QCOMPARE(grid()->currentIndex(), grid()->model()->index(1, 1));
+    }
+
+    void seriesCountDecidesTheTabRow() {
+        auto* tabs = find<QTabBar>("chartTabs");
+        typeInto("anzahlreihen", "3");
+        QCOMPARE(tabRow(tabs), QStringList({"Balken", "Balken2", "Punkt"}));
+        typeInto("anzahlreihen", "4");
+        QCOMPARE(tabRow(tabs), QStringList({"Balken", "Balken2", "Balken3", "Punkt"}));
+        QCOMPARE(grid()->model()->columnCount(), 4);
+        QCOMPARE(cell(3, 0), QString("Reihe 3"));
+        typeInto("anzahlreihen", "2");
+        QCOMPARE(tabRow(tabs), QStringList({"Kuchen", "Balken", "Balken2", "Punkt"}));
+    }
+
+    void generationFillsMemoAndClipboardAndShowsTheCode() {
+        QApplication::clipboard()->setText("before");
+        for (int r = 1; r <= 3; ++r)
+            grid()->model()->setData(grid()->model()->index(r, 1), QString::number(r * 7));
+        QTest::mouseClick(find<QPushButton>("Button3"), Qt::LeftButton);
+        auto* memo = find<QPlainTextEdit>("Memo1");
+        QVERIFY(memo->toPlainText().startsWith(QString::fromUtf8("%Schriftgröße, Layout")));
+        QCOMPARE(QApplication::clipboard()->text(), memo->toPlainText());
+        QCOMPARE(find<QTabWidget>("PageControl1")->currentIndex(), 1);
+    }
+
+    void enterInAnEditStartsTheGeneration() {
+        for (int r = 1; r <= 3; ++r)
+            grid()->model()->setData(grid()->model()->index(r, 1), "2");
+        auto* name = find<QLineEdit>("name");
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(find<QTabWidget>("PageControl1")->currentIndex(), 1);
+    }
+
+    void generationErrorShowsTheGermanMessageAndChangesNothing() {
+        QApplication::clipboard()->setText("before");
+        auto* memo = find<QPlainTextEdit>("Memo1");
+        memo->setPlainText("old code");
+        QString message;
+        QTimer::singleShot(50, this, [&message] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    message = box->text();
+                    box->accept();
+                }
+        });
+        QTest::mouseClick(find<QPushButton>("Button3"), Qt::LeftButton);
+        QCOMPARE(message, QString::fromUtf8("'' ist kein gültiger Gleitkommawert"));
+        QCOMPARE(memo->toPlainText(), QString("old code"));
+        QCOMPARE(QApplication::clipboard()->text(), QString("before"));
+        QCOMPARE(find<QTabWidget>("PageControl1")->currentIndex(), 0);
+    }
+
+    void loadAndSaveThroughTheFileChooser() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("umsatz.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("-;Nord;S\xfc"
+                   "d\r\nJan;1;2\r\nFeb;3;4\r\n");
+        file.close();
+        dialogs.answers = {path.toStdString()};
+        find<QAction>("Dateiffnen1")->trigger();
+        QCOMPARE(cell(2, 0), QString::fromUtf8("Süd"));
+        QCOMPARE(grid()->model()->rowCount(), 3);
+        QCOMPARE(find<QLineEdit>("name")->text(), QString("umsatz"));
+        QCOMPARE(find<QPlainTextEdit>("Memo1")->toPlainText(),
+                 QString::fromUtf8("-;Nord;Süd\nJan;1;2\nFeb;3;4\n"));
+
+        grid()->model()->setData(grid()->model()->index(1, 1), "5,5");
+        const QString saved = dir.filePath("neu.txt");
+        dialogs.answers = {saved.toStdString()};
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QFile back(saved);
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), QByteArray("-;Nord;S\xfc"
+                                            "d\r\nJan;5,5;2\r\nFeb;3;4\r\n"));
+        QCOMPARE(dialogs.proposedNames.back(), std::string("umsatz"));
+    }
+
+    void aboutBoxHidesWhenTheMainWindowIsActivated() {
+        find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        find<QAction>("Info1")->trigger();
+        find<QAction>("Info1")->trigger();
+        AboutBox* about = window->aboutBox();
+        QVERIFY(about->isVisible());
+        QCOMPARE(window->findChildren<AboutBox*>().size(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_VERIFY(!about->isVisible());
+        QCOMPARE(find<QTabWidget>("PageControl1")->currentIndex(), 0);
+        about->Label7Click();
+        QCOMPARE(links.opened.size(), 1);
+        QVERIFY(links.opened[0].toString().startsWith("mailto:"));
+    }
+
+    void ctrlQClosesTheWindow() {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!window->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

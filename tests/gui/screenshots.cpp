@@ -1,0 +1,45 @@
+// Takes screenshots of the real window on a real X server (run under
+// xvfb-run): with the example data loaded, and of the "Latex-Code" page
+// after a generation, and of each chart tab. Usage: grafolin_screenshots OUT_DIR
+
+#include "gui/main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    grafolin::MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    window.form().Beispieldateiladen1Click();
+    QTest::qWait(500);
+    const auto shot = [&](const char* name) {
+        const QPixmap pixmap = window.screen()->grabWindow(0).copy(window.frameGeometry());
+        return pixmap.save(out.filePath(name));
+    };
+    if (!shot("window-example-data.png"))
+        return 1;
+    // Every chart tab's own options, as a user switching tabs sees them.
+    for (const grafolin::ChartTab tab : grafolin::allChartTabs) {
+        window.form().clickChartTab(tab);
+        QTest::qWait(200);
+        const std::string file =
+            "window-tab-" + std::string(grafolin::chartTabCaption(tab)) + ".png";
+        if (!shot(file.c_str()))
+            return 1;
+    }
+    window.form().clickChartTab(grafolin::ChartTab::Balken2);
+    window.form().pressGenerate();
+    QTest::qWait(500);
+    if (!shot("window-latex-code.png"))
+        return 1;
+    return 0;
+}
