@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-tools-dev libgl-dev qt6-qpa-plugins
-    libgtest-dev libgmock-dev googletest
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang-format
     texlive-latex-recommended texlive-latex-extra texlive-pstricks
     texlive-science texlive-lang-german ghostscript poppler-utils

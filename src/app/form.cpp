@@ -251,30 +251,26 @@ bool Form::setChecked(const std::string& name, bool checked) {
     return true;
 }
 
-void Form::setVisible(const std::string& name, bool visible) {
-    Control* c = nullptr;
+Control& Form::control(const std::string& name) {
     if (auto* e = edit(name))
-        c = e;
-    else if (auto* l = list(name))
-        c = l;
-    else
-        c = &m_checks.at(name);
-    if (c->visible != visible) {
-        c->visible = visible;
+        return *e;
+    if (auto* l = list(name))
+        return *l;
+    return m_checks.at(name);
+}
+
+void Form::setVisible(const std::string& name, bool visible) {
+    Control& c = control(name);
+    if (c.visible != visible) {
+        c.visible = visible;
         notifyControl(name);
     }
 }
 
 void Form::setEnabled(const std::string& name, bool enabled) {
-    Control* c = nullptr;
-    if (auto* e = edit(name))
-        c = e;
-    else if (auto* l = list(name))
-        c = l;
-    else
-        c = &m_checks.at(name);
-    if (c->enabled != enabled) {
-        c->enabled = enabled;
+    Control& c = control(name);
+    if (c.enabled != enabled) {
+        c.enabled = enabled;
         notifyControl(name);
     }
 }

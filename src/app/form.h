@@ -200,6 +200,7 @@ private:
         std::function<void()> exit;
     };
 
+    Control& control(const std::string& name);
     void addEdit(const std::string& name, std::string text, KeyRule rule = KeyRule::Any);
     void addList(const std::string& name, std::vector<std::string> entries, int index,
                  bool radio = false);

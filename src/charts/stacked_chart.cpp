@@ -32,7 +32,7 @@ DataTable scratchTable(const DataTable& table, bool percentMode, double M) {
     for (int r = 1; r < table.rowCount(); ++r) {
         double sum = 0;
         for (int j = 1; j < table.colCount(); ++j)
-            sum = static_cast<double>(sum + parseFloat(table.cell(j, r)));
+            sum = static_cast<double>(sum + cellValue(table, j, r));
         for (int j = 1; j < table.colCount(); ++j) {
             const Real v = cellValue(table, j, r);
             const Real factor = divide(M, sum);
@@ -53,7 +53,7 @@ ChartCode stackedChart(const DataTable& table, const Settings& s) {
     for (int r = 1; r <= n; ++r) {
         double sum = 0;
         for (int j = 1; j <= k; ++j)
-            sum = static_cast<double>(sum + parseFloat(table.cell(j, r)));
+            sum = static_cast<double>(sum + cellValue(table, j, r));
         if (sum > M)
             M = sum;
     }

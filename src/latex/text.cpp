@@ -61,17 +61,29 @@ std::string replaceScan(std::string_view text, std::string_view from, std::strin
                         bool ignoreCase) {
     if (from.empty())
         return std::string(text);
+    // Only positions that start with the pattern's first character (in
+    // either case) can match; jump from one to the next.
+    const auto first = static_cast<unsigned char>(from[0]);
+    char starts[3] = {static_cast<char>(first), 0, 0};
+    if (ignoreCase && first < 0x80 && std::isalpha(first)) {
+        starts[0] = static_cast<char>(std::tolower(first));
+        starts[1] = static_cast<char>(std::toupper(first));
+    }
     std::string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
+    std::size_t done = 0;
+    std::size_t i = text.find_first_of(starts, 0);
+    while (i != std::string_view::npos) {
         if (matchesAt(text, i, from, ignoreCase)) {
+            out.append(text, done, i - done);
             out += to;
-            i += from.size();
+            done = i + from.size();
+            i = text.find_first_of(starts, done);
         } else {
-            out += text[i++];
+            i = text.find_first_of(starts, i + 1);
         }
     }
+    out.append(text, done, std::string_view::npos);
     return out;
 }
 
