@@ -44,11 +44,13 @@ AboutBox::AboutBox(Form& form, LinkOpener& links, QWidget* parent)
     image->setPixmap(programIcon().pixmap(32, 32));
     image->setGeometry(40, 32, 32, 32);
 
+    // The design's positions, moved left where the system font is wider
+    // than the box allows.
     const auto place = [this](const char* name, const QString& text, int x, int y) {
         auto* label = new QLabel(text, this);
         label->setObjectName(name);
-        label->move(x, y);
         label->adjustSize();
+        label->move(std::max(12, std::min(x, width() - 12 - label->width())), y);
         return label;
     };
     place("Label6", "Der Latex-Code wird automatisch in die Zwischenablage kopiert!", 40, 96);
@@ -66,8 +68,8 @@ AboutBox::AboutBox(Form& form, LinkOpener& links, QWidget* parent)
     linkPalette.setColor(QPalette::WindowText, QColor(0x40, 0x80, 0xFF));
     link->setPalette(linkPalette);
     link->setCursor(Qt::PointingHandCursor);
-    link->move(224, 158);
     link->adjustSize();
+    link->move(std::min(224, width() - 12 - link->width()), 158);
 }
 
 void AboutBox::Label7Click() {

@@ -4,6 +4,6 @@
 
 namespace grafolin {
 
-inline constexpr const char* contactAddress = "grafolin@quarvels.de";
+inline constexpr const char* contactAddress = "grafolin@example.org";
 
 } // namespace grafolin

@@ -345,6 +345,21 @@ TEST_F(FormTest, LoadingAFileReplacesTheTable) {
     EXPECT_EQ(form.table().cell(2, 0), "");
 }
 
+TEST_F(FormTest, LoadingTenSeriesShowsThemAll) {
+    std::string header = "-", values = "x";
+    for (int j = 1; j <= 10; ++j) {
+        header += ";S" + std::to_string(j);
+        values += ";" + std::to_string(j);
+    }
+    files.files["/d/zehn.txt"] = header + "\r\n" + values + "\r\n";
+    dialogs.answers = {"/d/zehn.txt"};
+    form.Dateiffnen1Click();
+    EXPECT_EQ(form.table().colCount(), 11);
+    EXPECT_EQ(text("anzahlreihen"), "11");
+    EXPECT_EQ(form.table().cell(10, 1), "10");
+    EXPECT_EQ(row(), (std::vector<T>{T::Balken, T::Balken2, T::Balken3, T::Punkt}));
+}
+
 TEST_F(FormTest, LoadingAnEmptyOrMissingFileKeepsTheTable) {
     files.files["/d/leer.txt"] = "";
     const DataTable before = form.table();

@@ -2,6 +2,7 @@
 // xvfb-run): with the example data loaded, and of the "Latex-Code" page
 // after a generation, and of each chart tab. Usage: grafolin_screenshots OUT_DIR
 
+#include "gui/about_box.h"
 #include "gui/main_window.h"
 
 #include <QApplication>
@@ -37,6 +38,14 @@ int main(int argc, char* argv[]) {
             return 1;
     }
     window.form().clickChartTab(grafolin::ChartTab::Balken2);
+    window.form().Info1Click();
+    QTest::qWait(300);
+    if (!window.screen()
+             ->grabWindow(0)
+             .copy(window.aboutBox()->frameGeometry())
+             .save(out.filePath("about-box.png")))
+        return 1;
+    window.form().Form2Deactivate();
     window.form().pressGenerate();
     QTest::qWait(500);
     if (!shot("window-latex-code.png"))
