@@ -4,10 +4,11 @@
 #include "charts/generator.h"
 
 #include "../support/expect_error.h"
-
-#include <algorithm>
+#include "../support/lines.h"
 
 using namespace grafolin;
+using grafolin::testing::has;
+using grafolin::testing::linesWith;
 
 namespace {
 
@@ -45,17 +46,6 @@ Settings on(ChartTab tab) {
 
 std::vector<std::string> code(ChartTab tab, const DataTable& t, const Settings& s) {
     return generate(tab, t, s, "").lines;
-}
-
-std::vector<std::string> linesWith(const std::vector<std::string>& lines, const std::string& part) {
-    std::vector<std::string> found;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
-                 [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    return found;
-}
-
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 const DataTable pieDays =

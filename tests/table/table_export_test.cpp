@@ -2,11 +2,12 @@
 #include "latex/text.h"
 #include "table/table_export.h"
 
+#include "../support/lines.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace grafolin;
+using grafolin::testing::has;
 
 namespace {
 
@@ -14,10 +15,6 @@ std::vector<std::string> finishedTable(const DataTable& t, const std::string& na
     std::vector<std::string> buffer;
     WriteDataTable(buffer, t, name);
     return finishingPass(buffer, "").lines;
-}
-
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 } // namespace
