@@ -211,7 +211,7 @@ private:
     void setChartTabInRow(ChartTab tab, bool inRow);
     void makeCurrent(ChartTab tab);
     void runShowHandler(ChartTab tab);
-    void LoadStylePaletteNow();
+    void reloadStylePalette();
     void generateChart(ChartTab chart);
     void report(const std::string& latin1Message);
     void copyCaption(const std::string& from, std::initializer_list<const char*> to);

@@ -79,15 +79,15 @@ void Form::setChartTabInRow(ChartTab tab, bool inRow) {
 }
 
 void Form::PageControl2Change() {
-    LoadStylePaletteNow();
+    reloadStylePalette();
     setVisible("gitter", m_currentTab != ChartTab::Kuchen);
 }
 
 void Form::farbenChange() {
-    LoadStylePaletteNow();
+    reloadStylePalette();
 }
 
-void Form::LoadStylePaletteNow() {
+void Form::reloadStylePalette() {
     const int farben = listRef("farben").index;
     if (farben < 0)
         return;
@@ -365,7 +365,7 @@ void Form::pressGenerate() {
 }
 
 void Form::generateChart(ChartTab chart) {
-    LoadStylePaletteNow();
+    reloadStylePalette();
     FinishedCode code;
     try {
         code = generate(chart, m_table, settings(), m_polygonLabel);
