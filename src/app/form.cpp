@@ -5,6 +5,7 @@
 #include "latex/errors.h"
 #include "latex/palette.h"
 #include "latex/text.h"
+#include "table/data_file.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -408,19 +409,7 @@ void Form::setMemo(std::vector<std::string> lines) {
 }
 
 void Form::setMemoText(const std::string& latin1Text) {
-    std::vector<std::string> lines;
-    std::string current;
-    for (const char c : latin1Text) {
-        if (c == '\n') {
-            lines.push_back(current);
-            current.clear();
-        } else if (c != '\r') {
-            current += c;
-        }
-    }
-    if (!current.empty())
-        lines.push_back(current);
-    m_memo = std::move(lines);
+    m_memo = splitLines(latin1Text);
 }
 
 std::string Form::memoText() const {

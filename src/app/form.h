@@ -168,7 +168,10 @@ public:
     void Button3Click();
     void Button4Click();
     void Button5Click();
-    void pressGenerate(); // "Generieren!" of the current chart tab (Enter)
+    void clickGenerate(ChartTab tab); // the "Generieren!" button of that tab
+    void pressGenerate();             // "Generieren!" of the current chart tab
+    // Enter in a control that does not use it: the default button "Generieren!".
+    void returnPressed();
 
     // Menus
     void Dateiffnen1Click();
@@ -217,6 +220,7 @@ private:
     void copyCaption(const std::string& from, std::initializer_list<const char*> to);
     void setMemo(std::vector<std::string> lines);
     bool saveFile(const std::string& path, const std::string& bytes);
+    FileStore& files() { return m_files ? *m_files : m_localFiles; }
 
     void notifyControl(const std::string& name) {
         if (m_observer)

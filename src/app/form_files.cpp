@@ -51,8 +51,7 @@ bool LocalFileStore::write(const std::string& path, const std::string& bytes) {
 }
 
 bool Form::saveFile(const std::string& path, const std::string& bytes) {
-    FileStore& files = m_files ? *m_files : m_localFiles;
-    if (files.write(path, bytes))
+    if (files().write(path, bytes))
         return true;
     report(latin1("Datei ") + path + latin1(" kann nicht erstellt werden"));
     return false;
@@ -79,8 +78,7 @@ void Form::Dateiffnen1Click() {
 }
 
 bool Form::loadDataFile(const std::string& path) {
-    FileStore& files = m_files ? *m_files : m_localFiles;
-    const auto content = files.read(path);
+    const auto content = files().read(path);
     if (!content) {
         report(latin1("Datei ") + path + latin1(" kann nicht geöffnet werden"));
         return false;

@@ -345,7 +345,16 @@ void Form::Button5Click() {
 }
 
 void Form::pressGenerate() {
-    switch (m_currentTab) {
+    clickGenerate(m_currentTab);
+}
+
+void Form::returnPressed() {
+    if (m_page == Page::Diagrammdaten)
+        pressGenerate();
+}
+
+void Form::clickGenerate(ChartTab tab) {
+    switch (tab) {
     case ChartTab::Kuchen:
         Button1Click();
         break;

@@ -12,27 +12,19 @@ namespace grafolin {
 
 using namespace parts;
 
-namespace {
-
-// Working quantities held in double precision.
-struct BarGeometry {
-    double M = 0, U = 0, W = 0, L = 0;
-};
-
-} // namespace
-
 ChartCode barChart(const DataTable& table, const Settings& s) {
     const auto palette = LoadStylePalette(s.farben, s.tab, table.rowCount(), table.colCount());
     const int m = table.rowCount() - 1;
     const int n = table.colCount() - 1;
     const bool upright = s.orientierung == 0;
 
-    BarGeometry g;
+    // M, U, W, L, P, E, Z, v and T are held in double precision.
+    double Md = 0;
     for (int r = 1; r <= m; ++r)
         for (int k = 1; k <= n; ++k) {
             const double v = static_cast<double>(parseFloat(table.cell(k, r)));
-            if (v > g.M)
-                g.M = v;
+            if (v > Md)
+                Md = v;
         }
 
     ChartCode code;
@@ -42,15 +34,16 @@ ChartCode barChart(const DataTable& table, const Settings& s) {
     out.emplace_back("\\begin{center}");
 
     const Real H = parseFloat(s.durchmesser);
-    g.U = static_cast<double>(round2(-H / 2));
+    const double Ud = static_cast<double>(round2(-H / 2));
     const Real B = parseFloat(s.balken);
     const Real S = parseFloat(s.separator);
     const Real A = parseFloat(s.abstand);
-    g.W = static_cast<double>(B * n * m + 2 * std::fabs(S) + S * (m - 1) + A * (n - 1) * m);
-    g.L = static_cast<double>(round2(-static_cast<Real>(g.W) / 2));
-    const Real U = g.U;
-    const Real L = g.L;
-    const Real M = g.M;
+    const double W =
+        static_cast<double>(B * n * m + 2 * std::fabs(S) + S * (m - 1) + A * (n - 1) * m);
+    const double Ld = static_cast<double>(round2(-static_cast<Real>(W) / 2));
+    const Real U = Ud;
+    const Real L = Ld;
+    const Real M = Md;
 
     const Real U1 = s.legende == 2 ? U - 1 : U;
     if (upright)
@@ -146,7 +139,7 @@ ChartCode barChart(const DataTable& table, const Settings& s) {
             const std::string label = userText(table.cell(0, r));
             const std::string tail = " ) { " + fontB + " \\psframebox*{";
             const std::string tailLong = ") { " + fontB + " \\psframebox*{";
-            const bool shortBar = v <= g.M / 2;
+            const bool shortBar = v <= Md / 2;
             if (upright && s.legende == 1) {
                 out.push_back("\\rput[l]{90}( " + f(L + Z) + " @@@ " +
                               (shortBar ? f(t + 0.75L) + tail : f(U + 0.75L) + tailLong) + label +

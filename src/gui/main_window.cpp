@@ -254,11 +254,7 @@ QWidget* MainWindow::buildTabPage(ChartTab tab) {
     generate->setObjectName(buttonNames[i]);
     generate->setDefault(true);
     generate->setMinimumHeight(32);
-    static void (Form::*const handlers[])() = {&Form::Button1Click, &Form::Button2Click,
-                                               &Form::Button3Click, &Form::Button5Click,
-                                               &Form::Button4Click};
-    connect(generate, &QPushButton::clicked, this,
-            [this, handler = handlers[i]] { (m_form.*handler)(); });
+    connect(generate, &QPushButton::clicked, this, [this, tab] { m_form.clickGenerate(tab); });
     bottom->addWidget(generate, 0, Qt::AlignBottom);
     layout->addLayout(bottom);
     layout->addStretch();
@@ -342,11 +338,9 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    // Enter in a control that does not use it starts the current tab's
-    // generation, as the default button "Generieren!" does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        m_form.page() == Page::Diagrammdaten) {
-        m_form.pressGenerate();
+    // Only keys that no control used arrive here.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_form.returnPressed();
         event->accept();
         return;
     }

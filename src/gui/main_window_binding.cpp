@@ -57,18 +57,15 @@ void MainWindow::bindEditor(const std::string& name, QLineEdit* editor) {
     editor->installEventFilter(this);
     editor->setProperty("formControl", QString::fromStdString(name));
     connect(editor, &QLineEdit::textEdited, this, [this, editor, name](const QString& typed) {
-        std::string kept;
-        for (const QChar c : onlyLatin1(typed))
-            if (const auto out = m_form.keyPress(name, static_cast<char>(c.unicode())))
-                kept += *out;
-        const QString shown = fromLatin1(kept);
-        if (shown != typed) {
+        m_form.typeText(name, toLatin1(onlyLatin1(typed)));
+        // Show what the Form kept of the typed text.
+        const QString kept = fromLatin1(m_form.editRef(name).text);
+        if (kept != typed) {
             const int cursor = editor->cursorPosition();
             const QSignalBlocker blocker(editor);
-            editor->setText(shown);
-            editor->setCursorPosition(std::min(cursor, static_cast<int>(shown.size())));
+            editor->setText(kept);
+            editor->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
         }
-        m_form.setText(name, kept);
     });
 }
 
