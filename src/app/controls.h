@@ -15,8 +15,18 @@ enum class KeyRule {
     DecimalComma // "." becomes "," (`balkenKeyPress`)
 };
 
+enum class ControlKind {
+    Edit,       // a line edit
+    SizeBox,    // an editable combo box of numbers (`anzahl`, `anzahlreihen`)
+    List,       // a drop-down list
+    RadioGroup, // a group of radio buttons
+    Check,      // a check box
+    MenuCheck   // a check item of the menu "Sonstige Einstellungen"
+};
+
 struct Control {
     std::string name;
+    ControlKind kind = ControlKind::Edit;
     bool visible = true;
     bool enabled = true;
 };
@@ -33,7 +43,6 @@ struct EditControl : Control {
 struct ListControl : Control {
     std::vector<std::string> entries;
     int index = -1;
-    bool radioGroup = false;
     std::string selectedText() const {
         return index >= 0 && index < static_cast<int>(entries.size())
                    ? entries[static_cast<std::size_t>(index)]
@@ -44,7 +53,6 @@ struct ListControl : Control {
 // A check box or a check item of the menu.
 struct CheckControl : Control {
     bool checked = false;
-    bool menuItem = false;
 };
 
 } // namespace grafolin

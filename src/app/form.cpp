@@ -1,320 +1,72 @@
-// The Form's controls, setters and start state (FormCreate).
+// The Form's controls, table, pages and memo, and its start state (FormCreate).
 
 #include "app/form.h"
 
-#include "latex/errors.h"
-#include "latex/palette.h"
-#include "latex/text.h"
-#include "table/data_file.h"
+#include "app/control_table.h"
+#include "base/lines.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
 namespace grafolin {
 
-namespace {
-
-std::vector<std::string> fontSizes() {
-    return {"\\tiny",  "\\scriptsize", "\\footnotesize", "\\small", "\\normalsize",
-            "\\large", "\\Large",      "\\LARGE",        "\\huge",  "\\Huge"};
-}
-
-std::vector<std::string> numberChoices(int from, int to) {
-    std::vector<std::string> out;
-    for (int i = from; i <= to; ++i)
-        out.push_back(std::to_string(i));
-    return out;
-}
-
-} // namespace
-
 Form::Form() {
-    // Shared settings over the chart tabs.
-    addEdit("durchmesser", "8", KeyRule::DecimalComma);
-    addEdit("name", "Bitte eingeben");
-    addList("schriftgradp", fontSizes(), 4);
-    addList("schriftgradb", fontSizes(), 4);
-    addList("farben", colourSchemeNames(), 0);
-    addEdit("balken", "1", KeyRule::DecimalComma);
-    addEdit("abstand", "0,2", KeyRule::DecimalComma);
-    addEdit("separator", "0,5", KeyRule::DecimalComma);
-    addList("gitter", {"none", "solid", "dashed", "dotted"}, 3);
-    m_edits["abstand"].visible = false;
-    m_edits["separator"].visible = false;
-
-    // Size of the table.
-    addEdit("anzahl", "4", KeyRule::Digits);
-    addEdit("anzahlreihen", "2", KeyRule::Digits);
-    m_edits["anzahl"].choices = numberChoices(1, 20);
-    m_edits["anzahlreihen"].choices = numberChoices(2, 10);
-    m_edits["anzahl"].maxLength = 3;
-    m_edits["anzahlreihen"].maxLength = 3;
-
-    // "Kuchen"
-    addList("Werte", {"keine", "als Prozentangabe", "absolut", "absolut und Prozentangabe"}, 1,
-            true);
-
-    // "Balken"
-    addList("orientierung", {"vertikal", "horizontal"}, 0);
-    addList("legende", {"keine", "Balken", "Achse"}, 2);
-    addCheck("werteanzeigen", true);
-    addCheck("saeulen", false);
-    addCheck("dreid", false);
-    addEdit("dreidtiefe", "0,2");
-    m_edits["dreidtiefe"].visible = false;
-    addEdit("xachse", "[X]");
-    addEdit("yachse", "[Y]");
-
-    // "Balken2"
-    addList("balken2werte", {"nicht anzeigen", "in den Balken", "neben den Balken"}, 1);
-    addCheck("balken2legende", true);
-    addCheck("prozentanteile", false);
-    addCheck("dreidII", false);
-    addCheck("saeulen2", false);
-    addEdit("dreidIItiefe", "0,2");
-    m_edits["dreidIItiefe"].visible = false;
-    addEdit("balken2xachse", "[X]");
-    addEdit("balken2yachse", "[Y]");
-
-    // "Balken3"
-    addList("intervall", {"Kasten", "Pfeil", "Strich", "Pfeil und Strich", "Punkte", "Balken"}, 0);
-    addCheck("kurswerteanzeigen", true);
-    addEdit("kursxachse", "[X]");
-    addEdit("kursyachse", "[Y]");
-
-    // "Punkt"
-    addCheck("wertepunkt", true);
-    addCheck("verbindenpunkt", true);
-    addCheck("kurve", false);
-    addCheck("datenpunkte", true);
-    addList("punktform",
-            {"*", "o", "x", "asterisk", "oplus", "otimes", "|", "square", "square*", "diamond",
-             "diamond*", "triangle", "triangle*", "pentagon", "pentagon*"},
-            2);
-    addCheck("flaechefuellen", false);
-    addEdit("xachsepunkt", "[X]");
-    addEdit("yachsepunkt", "[Y]");
-
-    // Menu "Sonstige Einstellungen"
-    addCheck("AbsoluterVergleichUrsprunganzeigen1", true, true);
-    addCheck("RelativerVergleichUrsprungNICHTanzeigen1", false, true);
-    m_checks["AbsoluterVergleichUrsprunganzeigen1"].enabled = false;
-    m_checks["RelativerVergleichUrsprungNICHTanzeigen1"].enabled = false;
-    addCheck("figureUmgebung1", true, true);
-    addCheck("komplettelatexdatei", true, true);
-    addCheck("prozentunterlegen", false, true);
-    addCheck("Tabelleexportieren1", false, true);
+    for (const ControlSpec& spec : controlTable()) {
+        switch (spec.kind) {
+        case ControlKind::Edit:
+        case ControlKind::SizeBox: {
+            EditControl e;
+            e.text = spec.text;
+            e.choices = spec.entries;
+            e.maxLength = spec.maxLength;
+            e.keyRule = spec.keyRule;
+            static_cast<Control&>(e) = {spec.name, spec.kind, spec.visible, spec.enabled};
+            m_controls.addEdit(std::move(e));
+            break;
+        }
+        case ControlKind::List:
+        case ControlKind::RadioGroup: {
+            ListControl l;
+            l.entries = spec.entries;
+            l.index = spec.index;
+            static_cast<Control&>(l) = {spec.name, spec.kind, spec.visible, spec.enabled};
+            m_controls.addList(std::move(l));
+            break;
+        }
+        case ControlKind::Check:
+        case ControlKind::MenuCheck: {
+            CheckControl c;
+            c.checked = spec.checked;
+            static_cast<Control&>(c) = {spec.name, spec.kind, spec.visible, spec.enabled};
+            m_controls.addCheck(std::move(c));
+            break;
+        }
+        }
+        if (spec.change)
+            m_controls.onChange(spec.name, [this, handler = spec.change] { (this->*handler)(); });
+        if (spec.exit)
+            m_controls.onExit(spec.name, [this, handler = spec.exit] { (this->*handler)(); });
+    }
+    m_controls.setNotify(
+        [this](const std::string& name) { notify(&FormObserver::controlChanged, name); });
 
     m_table = DataTable::startState();
     for (const ChartTab tab : allChartTabs)
         m_tabInRow[tab] = true;
-    bind();
-}
-
-void Form::addEdit(const std::string& name, std::string text, KeyRule rule) {
-    EditControl& e = m_edits[name];
-    e.name = name;
-    e.text = std::move(text);
-    e.keyRule = rule;
-}
-
-void Form::addList(const std::string& name, std::vector<std::string> entries, int index,
-                   bool radio) {
-    ListControl& l = m_lists[name];
-    l.name = name;
-    l.entries = std::move(entries);
-    l.index = index;
-    l.radioGroup = radio;
-}
-
-void Form::addCheck(const std::string& name, bool checked, bool menuItem) {
-    CheckControl& c = m_checks[name];
-    c.name = name;
-    c.checked = checked;
-    c.menuItem = menuItem;
-}
-
-// Which handler each control's change (or click) and exit events run.
-void Form::bind() {
-    const auto on = [this](const char* name, void (Form::*handler)()) {
-        m_handlers[name].change = [this, handler] {
-            (this->*handler)();
-        };
-    };
-    const auto onExit = [this](const char* name, void (Form::*handler)()) {
-        m_handlers[name].exit = [this, handler] {
-            (this->*handler)();
-        };
-    };
-    on("anzahl", &Form::anzahlChange);
-    on("anzahlreihen", &Form::anzahlreihenChange);
-    on("farben", &Form::farbenChange);
-    on("balken2werte", &Form::balken2werteChange);
-    on("xachse", &Form::xachseChange);
-    on("kursxachse", &Form::xachseChange);
-    on("yachse", &Form::yachseChange);
-    on("kursyachse", &Form::yachseChange);
-    on("xachsepunkt", &Form::xachsepunktChange);
-    on("balken2xachse", &Form::xachsepunktChange);
-    on("yachsepunkt", &Form::yachsepunktChange);
-    on("balken2yachse", &Form::yachsepunktChange);
-    onExit("xachse", &Form::xachseExit);
-    onExit("yachse", &Form::yachseExit);
-    onExit("balken2xachse", &Form::balken2xachseExit);
-    onExit("balken2yachse", &Form::balken2yachseExit);
-    onExit("xachsepunkt", &Form::xachsepunktExit);
-    onExit("yachsepunkt", &Form::yachsepunktExit);
-    onExit("kursxachse", &Form::kursxachseExit);
-    onExit("kursyachse", &Form::kursyachseExit);
-    on("dreid", &Form::dreidClick);
-    on("saeulen", &Form::saeulenClick);
-    on("dreidII", &Form::dreidIIClick);
-    on("saeulen2", &Form::saeulen2Click);
-    on("flaechefuellen", &Form::flaechefuellenClick);
-    on("datenpunkte", &Form::datenpunkteClick);
-    on("kurve", &Form::kurveClick);
-    on("verbindenpunkt", &Form::verbindenpunktClick);
-}
-
-EditControl* Form::edit(const std::string& name) {
-    const auto it = m_edits.find(name);
-    return it == m_edits.end() ? nullptr : &it->second;
-}
-
-ListControl* Form::list(const std::string& name) {
-    const auto it = m_lists.find(name);
-    return it == m_lists.end() ? nullptr : &it->second;
-}
-
-CheckControl* Form::check(const std::string& name) {
-    const auto it = m_checks.find(name);
-    return it == m_checks.end() ? nullptr : &it->second;
-}
-
-const EditControl& Form::editRef(const std::string& name) const {
-    return m_edits.at(name);
-}
-const ListControl& Form::listRef(const std::string& name) const {
-    return m_lists.at(name);
-}
-const CheckControl& Form::checkRef(const std::string& name) const {
-    return m_checks.at(name);
-}
-
-std::vector<std::string> Form::controlNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, c] : m_edits)
-        names.push_back(name);
-    for (const auto& [name, c] : m_lists)
-        names.push_back(name);
-    for (const auto& [name, c] : m_checks)
-        names.push_back(name);
-    return names;
-}
-
-void Form::runChange(const std::string& name) {
-    const auto it = m_handlers.find(name);
-    if (it != m_handlers.end() && it->second.change)
-        it->second.change();
-}
-
-bool Form::setText(const std::string& name, const std::string& text) {
-    EditControl& e = m_edits.at(name);
-    if (e.text == text)
-        return false;
-    e.text = text;
-    notifyControl(name);
-    runChange(name);
-    return true;
-}
-
-bool Form::setIndex(const std::string& name, int index) {
-    ListControl& l = m_lists.at(name);
-    if (index < -1 || index >= static_cast<int>(l.entries.size()))
-        index = -1;
-    if (l.index == index)
-        return false;
-    l.index = index;
-    notifyControl(name);
-    runChange(name);
-    return true;
-}
-
-bool Form::setChecked(const std::string& name, bool checked) {
-    CheckControl& c = m_checks.at(name);
-    if (c.checked == checked)
-        return false;
-    c.checked = checked;
-    notifyControl(name);
-    // A menu item's handler is its click; setting its tick runs nothing.
-    if (!c.menuItem)
-        runChange(name);
-    return true;
-}
-
-Control& Form::control(const std::string& name) {
-    if (auto* e = edit(name))
-        return *e;
-    if (auto* l = list(name))
-        return *l;
-    return m_checks.at(name);
-}
-
-void Form::setVisible(const std::string& name, bool visible) {
-    Control& c = control(name);
-    if (c.visible != visible) {
-        c.visible = visible;
-        notifyControl(name);
-    }
-}
-
-void Form::setEnabled(const std::string& name, bool enabled) {
-    Control& c = control(name);
-    if (c.enabled != enabled) {
-        c.enabled = enabled;
-        notifyControl(name);
-    }
-}
-
-void Form::setTextAndRun(const std::string& name, const std::string& text) {
-    if (!setText(name, text))
-        runChange(name);
-}
-
-std::optional<char> Form::keyPress(const std::string& name, char typed) const {
-    switch (m_edits.at(name).keyRule) {
-    case KeyRule::Digits:
-        if (typed >= '0' && typed <= '9')
-            return typed;
-        return std::nullopt;
-    case KeyRule::DecimalComma:
-        return typed == '.' ? ',' : typed;
-    case KeyRule::Any:
-        break;
-    }
-    return typed;
 }
 
 void Form::typeText(const std::string& name, const std::string& typed) {
-    const EditControl& e = m_edits.at(name);
-    std::string text;
-    for (const char c : typed) {
-        if (const auto kept = keyPress(name, c))
-            text += *kept;
-    }
-    if (e.maxLength > 0 && static_cast<int>(text.size()) > e.maxLength)
-        text.resize(static_cast<std::size_t>(e.maxLength));
-    setText(name, text);
+    setText(name, m_controls.keptText(name, typed));
 }
 
 void Form::leaveEdit(const std::string& name) {
-    const auto it = m_handlers.find(name);
-    if (it != m_handlers.end() && it->second.exit)
-        it->second.exit();
+    m_controls.runExit(name);
 }
 
 bool Form::selectEntry(const std::string& name, const std::string& entryText) {
-    const ListControl& l = m_lists.at(name);
+    const ListControl& l = listRef(name);
     const auto it = std::find(l.entries.begin(), l.entries.end(), entryText);
     if (it == l.entries.end())
         return false;
@@ -323,11 +75,11 @@ bool Form::selectEntry(const std::string& name, const std::string& entryText) {
 }
 
 void Form::chooseChoice(const std::string& name, const std::string& entryText) {
-    setTextAndRun(name, entryText);
+    m_controls.setTextAndRun(name, entryText);
 }
 
 void Form::clickCheck(const std::string& name) {
-    CheckControl& c = m_checks.at(name);
+    const CheckControl& c = checkRef(name);
     if (!c.enabled)
         return;
     // A check box toggles and runs its handler; a menu check item's click
@@ -341,14 +93,13 @@ void Form::setCell(int col, int row, const std::string& text) {
     if (m_table.cell(col, row) == clean)
         return;
     m_table.setCell(col, row, std::move(clean));
-    notifyTable();
+    notify(&FormObserver::tableChanged);
 }
 
 void Form::gridSelectCell(int col, int row) {
     m_spalte = std::to_string(col);
     m_zeile = std::to_string(row);
-    if (m_observer)
-        m_observer->selectionChanged();
+    notify(&FormObserver::selectionChanged);
 }
 
 std::optional<char> Form::gridKeyPress(char typed) {
@@ -386,8 +137,7 @@ void Form::showPage(Page page) {
     if (m_page == page)
         return;
     m_page = page;
-    if (m_observer)
-        m_observer->pageChanged();
+    notify(&FormObserver::pageChanged);
 }
 
 bool Form::chartTabInRow(ChartTab tab) const {
@@ -404,8 +154,7 @@ std::vector<ChartTab> Form::chartTabRow() const {
 
 void Form::setMemo(std::vector<std::string> lines) {
     m_memo = std::move(lines);
-    if (m_observer)
-        m_observer->memoChanged();
+    notify(&FormObserver::memoChanged);
 }
 
 void Form::setMemoText(const std::string& latin1Text) {
@@ -420,49 +169,41 @@ std::string Form::memoText() const {
 }
 
 void Form::report(const std::string& latin1Message) {
+    reportUtf8(utf8FromLatin1(latin1Message));
+}
+
+void Form::reportUtf8(const std::string& utf8Message) {
     if (m_errorSink)
-        m_errorSink->showError(latin1Message);
+        m_errorSink->showError(utf8Message);
+}
+
+void Form::warn(const std::string& utf8Message) {
+    if (m_errorSink)
+        m_errorSink->showWarning(utf8Message);
 }
 
 Settings Form::settings() const {
     Settings s;
     s.tab = m_currentTab;
-    s.frame.figureEnvironment = checkRef("figureUmgebung1").checked;
-    s.frame.completeDocument = checkRef("komplettelatexdatei").checked;
-    s.frame.exportTable = checkRef("Tabelleexportieren1").checked;
-    s.prozentunterlegen = checkRef("prozentunterlegen").checked;
-    s.durchmesser = editRef("durchmesser").text;
-    s.name = editRef("name").text;
-    s.schriftgradp = listRef("schriftgradp").selectedText();
-    s.schriftgradb = listRef("schriftgradb").selectedText();
-    s.farben = listRef("farben").index;
-    s.balken = editRef("balken").text;
-    s.abstand = editRef("abstand").text;
-    s.separator = editRef("separator").text;
-    s.gitter = listRef("gitter").selectedText();
-    s.xachse = editRef("xachse").text;
-    s.yachse = editRef("yachse").text;
-    s.werte = listRef("Werte").index;
-    s.orientierung = listRef("orientierung").index;
-    s.legende = listRef("legende").index;
-    s.werteanzeigen = checkRef("werteanzeigen").checked;
-    s.saeulen = checkRef("saeulen").checked;
-    s.dreid = checkRef("dreid").checked;
-    s.dreidtiefe = editRef("dreidtiefe").text;
-    s.balken2werte = listRef("balken2werte").index;
-    s.balken2legende = checkRef("balken2legende").checked;
-    s.prozentanteile = checkRef("prozentanteile").checked;
-    s.saeulen2 = checkRef("saeulen2").checked;
-    s.dreidII = checkRef("dreidII").checked;
-    s.dreidIItiefe = editRef("dreidIItiefe").text;
-    s.intervall = listRef("intervall").index;
-    s.kurswerteanzeigen = checkRef("kurswerteanzeigen").checked;
-    s.wertepunkt = checkRef("wertepunkt").checked;
-    s.verbindenpunkt = checkRef("verbindenpunkt").checked;
-    s.kurve = checkRef("kurve").checked;
-    s.datenpunkte = checkRef("datenpunkte").checked;
-    s.flaechefuellen = checkRef("flaechefuellen").checked;
-    s.punktform = listRef("punktform").selectedText();
+    for (const ControlSpec& spec : controlTable()) {
+        std::visit(
+            [&](auto field) {
+                using Field = decltype(field);
+                if constexpr (std::is_same_v<Field, std::string Settings::*>) {
+                    if (const EditControl* e = edit(spec.name))
+                        s.*field = e->text;
+                    else
+                        s.*field = listRef(spec.name).selectedText();
+                } else if constexpr (std::is_same_v<Field, int Settings::*>) {
+                    s.*field = listRef(spec.name).index;
+                } else if constexpr (std::is_same_v<Field, bool Settings::*>) {
+                    s.*field = checkRef(spec.name).checked;
+                } else if constexpr (std::is_same_v<Field, bool FrameOptions::*>) {
+                    s.frame.*field = checkRef(spec.name).checked;
+                }
+            },
+            spec.field);
+    }
     return s;
 }
 

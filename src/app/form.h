@@ -3,19 +3,21 @@
 //
 // Every control that matters is a plain value here, and every handler of the
 // window is a method with the window's name (anzahlreihenChange, TabSheet5Show,
-// dreidClick, Button3Click, ...). Controls are set through one setter per
-// kind, which runs the control's change or click handler only when the value
-// really changes; the handler chains of the window follow from that rule.
-// The Form tells its observer what changed; the Qt view and the `generate`
-// command both drive it. It includes no Qt header.
+// dreidClick, Button3Click, ...). The controls come from the one table of
+// app/control_table.h and live in a ControlEngine, whose setters run a
+// control's handler only when its value really changes; the handler chains
+// of the window follow from that rule. The chart tabs come from the table of
+// app/chart_tabs.h. The Form tells its observer what changed; the Qt view and
+// the `generate` command both drive it. It includes no Qt header.
 
-#include "app/controls.h"
+#include "app/control_engine.h"
+#include "app/desktop_ports.h"
+#include "app/local_file_store.h"
+#include "base/version.h"
 #include "charts/settings.h"
 #include "table/data_table.h"
 
-#include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,47 +39,9 @@ public:
     virtual void closeRequested() {}
 };
 
-class ErrorSink {
-public:
-    virtual ~ErrorSink() = default;
-    virtual void showError(const std::string& latin1Message) = 0;
-};
-
-class Clipboard {
-public:
-    virtual ~Clipboard() = default;
-    virtual void setText(const std::string& latin1Text) = 0;
-};
-
-// Open and save dialogs; an empty result means the user cancelled.
-class FileDialogs {
-public:
-    virtual ~FileDialogs() = default;
-    virtual std::optional<std::string> openFileName(const std::string& filter) = 0;
-    virtual std::optional<std::string> saveFileName(const std::string& filter,
-                                                    const std::string& defaultExtension,
-                                                    const std::string& proposedName) = 0;
-};
-
-// Reads and writes whole files; a write never leaves half a file behind.
-class FileStore {
-public:
-    virtual ~FileStore() = default;
-    virtual std::optional<std::string> read(const std::string& path) = 0;
-    virtual bool write(const std::string& path, const std::string& bytes) = 0;
-};
-
-// The standard library's file store: writes go to a temporary file that is
-// renamed over the target.
-class LocalFileStore : public FileStore {
-public:
-    std::optional<std::string> read(const std::string& path) override;
-    bool write(const std::string& path, const std::string& bytes) override;
-};
-
 class Form {
 public:
-    static constexpr const char* title = "Quarvels Tabulon1 - Grafolin 0.5.12";
+    static constexpr const char* title = programTitle;
 
     Form(); // FormCreate
 
@@ -87,22 +51,28 @@ public:
     void setFileDialogs(FileDialogs* dialogs) { m_dialogs = dialogs; }
     void setFileStore(FileStore* store) { m_files = store; }
 
-    // --- Controls -------------------------------------------------------
-    EditControl* edit(const std::string& name);
-    ListControl* list(const std::string& name);
-    CheckControl* check(const std::string& name);
-    const EditControl& editRef(const std::string& name) const;
-    const ListControl& listRef(const std::string& name) const;
-    const CheckControl& checkRef(const std::string& name) const;
-    std::vector<std::string> controlNames() const;
+    // --- Controls (read-only; values change through the setters) --------
+    const EditControl* edit(const std::string& name) const { return m_controls.edit(name); }
+    const ListControl* list(const std::string& name) const { return m_controls.list(name); }
+    const CheckControl* check(const std::string& name) const { return m_controls.check(name); }
+    const EditControl& editRef(const std::string& name) const { return m_controls.editRef(name); }
+    const ListControl& listRef(const std::string& name) const { return m_controls.listRef(name); }
+    const CheckControl& checkRef(const std::string& name) const {
+        return m_controls.checkRef(name);
+    }
+    std::vector<std::string> controlNames() const { return m_controls.names(); }
 
     // The setters: each runs the control's handler only on a real change and
     // returns whether the value changed.
-    bool setText(const std::string& name, const std::string& text);
-    bool setIndex(const std::string& name, int index);
-    bool setChecked(const std::string& name, bool checked);
-    void setVisible(const std::string& name, bool visible);
-    void setEnabled(const std::string& name, bool enabled);
+    bool setText(const std::string& name, const std::string& text) {
+        return m_controls.setText(name, text);
+    }
+    bool setIndex(const std::string& name, int index) { return m_controls.setIndex(name, index); }
+    bool setChecked(const std::string& name, bool checked) {
+        return m_controls.setChecked(name, checked);
+    }
+    void setVisible(const std::string& name, bool visible) { m_controls.setVisible(name, visible); }
+    void setEnabled(const std::string& name, bool enabled) { m_controls.setEnabled(name, enabled); }
 
     // A user's actions on controls.
     void typeText(const std::string& name, const std::string& typed); // replaces the text
@@ -112,7 +82,9 @@ public:
     // also when the text stays the same.
     void chooseChoice(const std::string& name, const std::string& entryText);
     void clickCheck(const std::string& name); // a check box or a menu check item
-    std::optional<char> keyPress(const std::string& name, char typed) const;
+    std::optional<char> keyPress(const std::string& name, char typed) const {
+        return m_controls.keyPress(name, typed);
+    }
 
     // --- Table ------------------------------------------------------------
     const DataTable& table() const { return m_table; }
@@ -129,13 +101,15 @@ public:
     bool chartTabInRow(ChartTab tab) const;
     std::vector<ChartTab> chartTabRow() const;
     void clickChartTab(ChartTab tab); // the show handler and PageControl2Change run
+    // Keeps the current chart tab current when a setting takes it out of the
+    // tab row, instead of handing over to its neighbour (`generate`).
+    void holdCurrentChartTab() { m_holdCurrentTab = true; }
 
     // --- Handlers of the window -------------------------------------------
     void FormShow(); // the first display
     void FormActivate();
     void anzahlChange();
     void anzahlreihenChange();
-    void farbenChange();
     void PageControl2Change();
     void TabSheet4Show();
     void TabSheet5Show();
@@ -185,65 +159,44 @@ public:
 
     // Loads a data file as "Datei öffnen" does after its dialog; false when
     // the file could not be read or holds no line (the error sink was told).
+    // `path` is the file system's name, UTF-8.
     bool loadDataFile(const std::string& path);
 
     // --- Results -----------------------------------------------------------
     const std::vector<std::string>& memo() const { return m_memo; }
     void setMemoText(const std::string& latin1Text); // the user edits the memo
     std::string memoText() const;                    // lines joined by "\n"
-    const std::vector<std::string>& schraffur() const { return m_schraffur; }
     const std::string& polygonLabel() const { return m_polygonLabel; }
 
     // The settings of a generation, read from the controls now.
     Settings settings() const;
 
 private:
-    struct Handlers {
-        std::function<void()> change;
-        std::function<void()> exit;
-    };
-
-    Control& control(const std::string& name);
-    void addEdit(const std::string& name, std::string text, KeyRule rule = KeyRule::Any);
-    void addList(const std::string& name, std::vector<std::string> entries, int index,
-                 bool radio = false);
-    void addCheck(const std::string& name, bool checked, bool menuItem = false);
-    void bind();
-    void runChange(const std::string& name);
-    void setTextAndRun(const std::string& name, const std::string& text);
     void setChartTabInRow(ChartTab tab, bool inRow);
     void makeCurrent(ChartTab tab);
-    void runShowHandler(ChartTab tab);
-    void reloadStylePalette();
     void generateChart(ChartTab chart);
     void report(const std::string& latin1Message);
+    void reportUtf8(const std::string& utf8Message);
+    void warn(const std::string& utf8Message);
     void copyCaption(const std::string& from, std::initializer_list<const char*> to);
     void setMemo(std::vector<std::string> lines);
     bool saveFile(const std::string& path, const std::string& bytes);
     FileStore& files() { return m_files ? *m_files : m_localFiles; }
 
-    void notifyControl(const std::string& name) {
+    template <typename Event, typename... Args> void notify(Event event, const Args&... args) {
         if (m_observer)
-            m_observer->controlChanged(name);
-    }
-    void notifyTable() {
-        if (m_observer)
-            m_observer->tableChanged();
+            (m_observer->*event)(args...);
     }
 
-    std::map<std::string, EditControl> m_edits;
-    std::map<std::string, ListControl> m_lists;
-    std::map<std::string, CheckControl> m_checks;
-    std::map<std::string, Handlers> m_handlers;
-
+    ControlEngine m_controls;
     DataTable m_table;
     std::string m_spalte = "spalte";
     std::string m_zeile = "spalte";
     Page m_page = Page::Diagrammdaten;
     ChartTab m_currentTab = ChartTab::Balken2;
+    bool m_holdCurrentTab = false;
     std::map<ChartTab, bool> m_tabInRow;
     std::vector<std::string> m_memo;
-    std::vector<std::string> m_schraffur;
     std::string m_polygonLabel;
     bool m_aboutVisible = false;
 

@@ -1,59 +1,39 @@
 // The file commands of the window: data files, the example table and the
-// .tex export. Files are Latin-1, every line ended by CR LF.
+// .tex export. Files are Latin-1, every line ended by CR LF. Paths are the
+// file system's names (UTF-8); they reach the code only as the chart name,
+// converted to Latin-1.
 
 #include "app/form.h"
 
-#include "latex/errors.h"
-#include "latex/text.h"
+#include "base/text.h"
 #include "table/data_file.h"
 #include "table/example_table.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <unistd.h>
+#include <algorithm>
 
 namespace grafolin {
 
-std::optional<std::string> LocalFileStore::read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return content.str();
+namespace {
+
+std::string tooManyRows() {
+    return "Die Datei hat mehr als " + std::to_string(DataTable::maxRows - 1) +
+           " Datenzeilen; nur die ersten " + std::to_string(DataTable::maxRows - 1) +
+           " werden verwendet.";
 }
 
-bool LocalFileStore::write(const std::string& path, const std::string& bytes) {
-    // Write beside the target, then rename over it: a failed save leaves the
-    // old file as it was.
-    const std::string temporary = path + ".grafolin-" + std::to_string(::getpid()) + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+std::string tooManyColumns() {
+    return "Die Datei hat mehr als " + std::to_string(DataTable::maxCols - 1) +
+           " Datenspalten; nur die ersten " + std::to_string(DataTable::maxCols - 1) +
+           " werden verwendet.";
 }
+
+} // namespace
 
 bool Form::saveFile(const std::string& path, const std::string& bytes) {
-    if (files().write(path, bytes))
+    const WriteResult written = files().write(path, bytes);
+    if (written.ok)
         return true;
-    report(latin1("Datei ") + path + latin1(" kann nicht erstellt werden"));
+    reportUtf8("Datei " + path + " kann nicht erstellt werden: " + written.reason);
     return false;
 }
 
@@ -62,8 +42,8 @@ void Form::Datenspeichern1Click() {
         setCell(0, 0, "-");
     if (!m_dialogs)
         return;
-    const auto path =
-        m_dialogs->saveFileName("Text-Datei (*.txt)|*.txt", "txt", editRef("name").text);
+    const auto path = m_dialogs->saveFileName("Text-Datei (*.txt)|*.txt", "txt",
+                                              utf8FromLatin1(editRef("name").text));
     if (!path)
         return;
     setMemo(dataFileLines(m_table));
@@ -80,17 +60,16 @@ void Form::Dateiffnen1Click() {
 bool Form::loadDataFile(const std::string& path) {
     const auto content = files().read(path);
     if (!content) {
-        report(latin1("Datei ") + path + latin1(" kann nicht geöffnet werden"));
+        reportUtf8("Datei " + path + " kann nicht geöffnet werden");
         return false;
     }
     std::vector<std::string> lines = splitLines(*content);
-    DataTable loaded;
-    try {
-        loaded = parseDataFile(lines, path);
-    } catch (const GrafolinError& e) {
-        report(e.what());
+    if (lines.empty()) {
+        reportUtf8("Die Datei " + path + " enthält keine Daten.");
         return false;
     }
+    const ParsedDataFile parsed = parseDataFile(lines);
+    const DataTable& loaded = parsed.table;
     setMemo(std::move(lines));
 
     const int series = loaded.colCount() - 1;
@@ -103,31 +82,35 @@ bool Form::loadDataFile(const std::string& path) {
 
     // The file is the whole table: nothing of the previous table survives.
     m_table = loaded;
-    notifyTable();
-    setTextAndRun("anzahl", std::to_string(std::min(loaded.rowCount(), DataTable::maxRows)));
-    setTextAndRun("anzahlreihen", std::to_string(loaded.colCount()));
+    notify(&FormObserver::tableChanged);
+    m_controls.setTextAndRun("anzahl", std::to_string(loaded.rowCount()));
+    m_controls.setTextAndRun("anzahlreihen", std::to_string(loaded.colCount()));
     // The loaded series names stay as they are, also empty ones.
     for (int j = 0; j < loaded.colCount(); ++j)
         m_table.setCell(j, 0, loaded.cell(j, 0));
-    notifyTable();
-    setText("name", chartNameFromPath(path));
+    notify(&FormObserver::tableChanged);
+    setText("name", latin1(chartNameFromPath(path), Unmappable::Drop));
     showPage(Page::Diagrammdaten);
+    if (parsed.rowsCut)
+        warn(tooManyRows());
+    if (parsed.colsCut)
+        warn(tooManyColumns());
     return true;
 }
 
 void Form::Beispieldateiladen1Click() {
-    setTextAndRun("anzahl", std::to_string(exampleRowCount));
-    setTextAndRun("anzahlreihen", std::to_string(exampleColCount));
+    m_controls.setTextAndRun("anzahl", std::to_string(exampleRowCount));
+    m_controls.setTextAndRun("anzahlreihen", std::to_string(exampleColCount));
     writeExampleTable(m_table);
-    notifyTable();
+    notify(&FormObserver::tableChanged);
     showPage(Page::Diagrammdaten);
 }
 
 void Form::LatexDateiexportieren1Click() {
     if (!m_dialogs)
         return;
-    const auto chosen =
-        m_dialogs->saveFileName("LaTex-Datei (*.tex)|*.tex", "tex", editRef("name").text);
+    const auto chosen = m_dialogs->saveFileName("LaTex-Datei (*.tex)|*.tex", "tex",
+                                                utf8FromLatin1(editRef("name").text));
     if (!chosen)
         return;
     const std::string path = chosen->find(".tex") != std::string::npos ? *chosen : *chosen + ".tex";

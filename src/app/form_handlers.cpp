@@ -3,18 +3,19 @@
 
 #include "app/form.h"
 
-#include "charts/generator.h"
-#include "latex/errors.h"
+#include "app/chart_tabs.h"
+#include "base/errors.h"
 #include "latex/numbers.h"
 #include "latex/palette.h"
-#include "table/data_file.h"
+
+#include <algorithm>
 
 namespace grafolin {
 
 // --- Start and activation ------------------------------------------------
 
 void Form::FormShow() {
-    runShowHandler(m_currentTab);
+    (this->*chartTabSpec(m_currentTab).show)();
 }
 
 void Form::FormActivate() {
@@ -31,39 +32,17 @@ void Form::clickChartTab(ChartTab tab) {
 
 void Form::makeCurrent(ChartTab tab) {
     m_currentTab = tab;
-    if (m_observer)
-        m_observer->chartTabsChanged();
-    runShowHandler(tab);
+    notify(&FormObserver::chartTabsChanged);
+    (this->*chartTabSpec(tab).show)();
     PageControl2Change();
-}
-
-void Form::runShowHandler(ChartTab tab) {
-    switch (tab) {
-    case ChartTab::Kuchen:
-        TabSheet4Show();
-        break;
-    case ChartTab::Balken:
-        TabSheet5Show();
-        break;
-    case ChartTab::Balken2:
-        TabSheet7Show();
-        break;
-    case ChartTab::Balken3:
-        TabSheet8Show();
-        break;
-    case ChartTab::Punkt:
-        TabSheet6Show();
-        break;
-    }
 }
 
 void Form::setChartTabInRow(ChartTab tab, bool inRow) {
     if (m_tabInRow[tab] == inRow)
         return;
     m_tabInRow[tab] = inRow;
-    if (m_observer)
-        m_observer->chartTabsChanged();
-    if (!inRow && tab == m_currentTab) {
+    notify(&FormObserver::chartTabsChanged);
+    if (!inRow && tab == m_currentTab && !m_holdCurrentTab) {
         // The tab that now stands in its place (or the last one) takes over.
         const auto row = chartTabRow();
         if (row.empty())
@@ -79,19 +58,7 @@ void Form::setChartTabInRow(ChartTab tab, bool inRow) {
 }
 
 void Form::PageControl2Change() {
-    reloadStylePalette();
     setVisible("gitter", m_currentTab != ChartTab::Kuchen);
-}
-
-void Form::farbenChange() {
-    reloadStylePalette();
-}
-
-void Form::reloadStylePalette() {
-    const int farben = listRef("farben").index;
-    if (farben < 0)
-        return;
-    m_schraffur = LoadStylePalette(farben, m_currentTab, m_table.rowCount(), m_table.colCount());
 }
 
 void Form::TabSheet4Show() {
@@ -100,9 +67,7 @@ void Form::TabSheet4Show() {
 }
 
 void Form::TabSheet5Show() {
-    ListControl& farben = m_lists.at("farben");
-    farben.entries = colourSchemeNames();
-    notifyControl("farben");
+    m_controls.setEntries("farben", colourSchemeNames());
     setIndex("farben", 0);
     setVisible("anzahlreihen", true);
     setVisible("balken", true);
@@ -117,7 +82,6 @@ void Form::TabSheet5Show() {
 
 void Form::TabSheet6Show() {
     setVisible("anzahlreihen", true);
-    m_schraffur.clear();
     setVisible("abstand", true);
     setText("abstand", "1,0");
     setVisible("balken", false);
@@ -156,7 +120,7 @@ void Form::anzahlChange() {
     try {
         const long long rows = parseInt(editRef("anzahl").text);
         m_table.setRowCount(static_cast<int>(std::clamp(rows, 1LL, 1LL * DataTable::maxRows)));
-        notifyTable();
+        notify(&FormObserver::tableChanged);
     } catch (const GrafolinError& e) {
         report(e.what());
     }
@@ -166,7 +130,8 @@ void Form::anzahlreihenChange() {
     // The box holds the column count; no whole number of at least 1 gives 1.
     int cols = 1;
     try {
-        cols = static_cast<int>(std::clamp(parseInt(editRef("anzahlreihen").text), 1LL, 999LL));
+        cols = static_cast<int>(
+            std::clamp(parseInt(editRef("anzahlreihen").text), 1LL, 1LL * DataTable::maxCols));
     } catch (const GrafolinError&) {
         cols = 1;
     }
@@ -174,7 +139,7 @@ void Form::anzahlreihenChange() {
     for (int j = 2; j < cols; ++j)
         if (m_table.cell(j, 0).empty())
             m_table.setCell(j, 0, "Reihe " + std::to_string(j));
-    notifyTable();
+    notify(&FormObserver::tableChanged);
 
     const int index = cols - 2;
     const auto pointTabShown = [this] {
@@ -354,30 +319,13 @@ void Form::returnPressed() {
 }
 
 void Form::clickGenerate(ChartTab tab) {
-    switch (tab) {
-    case ChartTab::Kuchen:
-        Button1Click();
-        break;
-    case ChartTab::Balken:
-        Button2Click();
-        break;
-    case ChartTab::Balken2:
-        Button3Click();
-        break;
-    case ChartTab::Balken3:
-        Button5Click();
-        break;
-    case ChartTab::Punkt:
-        Button4Click();
-        break;
-    }
+    (this->*chartTabSpec(tab).click)();
 }
 
 void Form::generateChart(ChartTab chart) {
-    reloadStylePalette();
     FinishedCode code;
     try {
-        code = generate(chart, m_table, settings(), m_polygonLabel);
+        code = grafolin::generateChart(chart, m_table, settings(), m_polygonLabel);
     } catch (const GrafolinError& e) {
         report(e.what());
         return;
@@ -392,22 +340,19 @@ void Form::generateChart(ChartTab chart) {
 // --- Menus -----------------------------------------------------------------------
 
 void Form::Beenden1Click() {
-    if (m_observer)
-        m_observer->closeRequested();
+    notify(&FormObserver::closeRequested);
 }
 
 void Form::Info1Click() {
     m_aboutVisible = true;
-    if (m_observer)
-        m_observer->aboutBoxChanged();
+    notify(&FormObserver::aboutBoxChanged);
 }
 
 void Form::Form2Deactivate() {
     if (!m_aboutVisible)
         return;
     m_aboutVisible = false;
-    if (m_observer)
-        m_observer->aboutBoxChanged();
+    notify(&FormObserver::aboutBoxChanged);
 }
 
 } // namespace grafolin

@@ -1,11 +1,12 @@
 #include "app/generate_command.h"
 
+#include "app/chart_tabs.h"
+#include "app/control_table.h"
 #include "app/form.h"
-#include "latex/text.h"
-#include "table/data_file.h"
+#include "base/lines.h"
+#include "base/text.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -13,97 +14,75 @@ namespace grafolin {
 
 namespace {
 
-const char* const usage =
+const char* const usageHead =
     R"(Usage: grafolin generate CHART [--data FILE | --example] [--set KEY=VALUE]... [--output FILE]
 
 Writes the LaTeX code of one chart, exactly as "Latex-Datei exportieren" would
 save it right after pressing "Generieren!" in the window (Latin-1, CR LF).
 
 CHART        Kuchen, Balken, Balken2, Balken3 or Punkt (letter case ignored).
+             It stays the current chart tab for the whole run, also where a
+             setting takes it out of the window's tab row.
 --data FILE  load a data file as "Datei öffnen" does.
 --example    load the example table as "Beispieldaten" does.
 --set K=V    give the control K the value V as a user would, in the given
              order; every handler of the window runs:
-               edits (V as typed, decimal comma; the field is then left):
-                 durchmesser name balken abstand separator dreidtiefe
-                 dreidIItiefe xachse yachse balken2xachse balken2yachse
-                 kursxachse kursyachse xachsepunkt yachsepunkt anzahl
-                 anzahlreihen
-               lists and radio groups (V is the entry's text as shown):
-                 schriftgradp schriftgradb farben gitter orientierung
-                 legende Werte balken2werte punktform intervall
-               check boxes and menu check items (V is 1 or 0):
-                 werteanzeigen saeulen dreid balken2legende prozentanteile
-                 dreidII saeulen2 wertepunkt verbindenpunkt kurve
-                 datenpunkte flaechefuellen kurswerteanzeigen
-                 figureUmgebung1 komplettelatexdatei prozentunterlegen
-                 Tabelleexportieren1
---output F   write to F instead of standard output.
+)";
+
+const char* const usageTail =
+    R"(--output F   write to F instead of standard output.
 
 Steps, as in the window: start, load the data, show the chart tab, set the
 controls, press "Generieren!".
 
-Exit status: 0 written; 1 the generation failed (the window's message on
-standard error, nothing written); 2 unknown chart, key or entry, or a data
-file that cannot be read or is empty.
+Exit status: 0 written; 1 the generation failed or a setting was refused (the
+window's message on standard error, nothing written); 2 unknown chart, key or
+entry, or a data file that cannot be read or is empty.
 
 Examples:
   grafolin generate Kuchen --data umsatz.txt --set Werte=absolut
   grafolin generate Balken --example --set orientierung=horizontal --output balken.tex
 )";
 
-const std::vector<std::string> generateKeys = {"durchmesser",
-                                               "name",
-                                               "balken",
-                                               "abstand",
-                                               "separator",
-                                               "dreidtiefe",
-                                               "dreidIItiefe",
-                                               "xachse",
-                                               "yachse",
-                                               "balken2xachse",
-                                               "balken2yachse",
-                                               "kursxachse",
-                                               "kursyachse",
-                                               "xachsepunkt",
-                                               "yachsepunkt",
-                                               "anzahl",
-                                               "anzahlreihen",
-                                               "schriftgradp",
-                                               "schriftgradb",
-                                               "farben",
-                                               "gitter",
-                                               "orientierung",
-                                               "legende",
-                                               "Werte",
-                                               "balken2werte",
-                                               "punktform",
-                                               "intervall",
-                                               "werteanzeigen",
-                                               "saeulen",
-                                               "dreid",
-                                               "balken2legende",
-                                               "prozentanteile",
-                                               "dreidII",
-                                               "saeulen2",
-                                               "wertepunkt",
-                                               "verbindenpunkt",
-                                               "kurve",
-                                               "datenpunkte",
-                                               "flaechefuellen",
-                                               "kurswerteanzeigen",
-                                               "figureUmgebung1",
-                                               "komplettelatexdatei",
-                                               "prozentunterlegen",
-                                               "Tabelleexportieren1"};
-
-// Collects what the Form reports instead of showing a message box.
-struct CollectingSink : ErrorSink {
-    std::optional<std::string> message;
-    void showError(const std::string& latin1Message) override {
-        if (!message)
-            message = latin1Message;
+// The keys of one group, wrapped as the help shows them.
+std::string keyList(const std::string& heading, std::initializer_list<ControlKind> kinds) {
+    constexpr std::size_t width = 78;
+    const std::string indent(17, ' ');
+    std::string out = std::string(15, ' ') + heading + "\n";
+    std::string line = indent;
+    for (const ControlSpec& spec : controlTable()) {
+        if (!spec.generateKey || std::find(kinds.begin(), kinds.end(), spec.kind) == kinds.end())
+            continue;
+        const std::string name = spec.name;
+        if (line.size() > indent.size() && line.size() + 1 + name.size() > width) {
+            out += line + "\n";
+            line = indent;
+        }
+        line += (line.size() > indent.size() ? " " : "") + name;
     }
+    return out + line + "\n";
+}
+
+std::string usage() {
+    using K = ControlKind;
+    return usageHead +
+           keyList("edits (V as typed, decimal comma; the field is then left):",
+                   {K::Edit, K::SizeBox}) +
+           keyList("lists and radio groups (V is the entry's text as shown):",
+                   {K::List, K::RadioGroup}) +
+           keyList("check boxes and menu check items (V is 1 or 0):", {K::Check, K::MenuCheck}) +
+           usageTail;
+}
+
+// Collects what the Form reports instead of showing message boxes.
+struct CollectingSink : ErrorSink {
+    std::optional<std::string> error;
+    std::vector<std::string> warnings;
+    void showError(const std::string& utf8Message) override {
+        if (!error)
+            error = utf8Message;
+    }
+    void showWarning(const std::string& utf8Message) override { warnings.push_back(utf8Message); }
 };
 
 struct UsageError {
@@ -112,7 +91,8 @@ struct UsageError {
 
 // Gives one control its value as a user of the window would.
 void applySetting(Form& form, const std::string& key, const std::string& value) {
-    if (std::find(generateKeys.begin(), generateKeys.end(), key) == generateKeys.end())
+    const ControlSpec* spec = findControl(key);
+    if (!spec || !spec->generateKey)
         throw UsageError{"unknown key '" + key + "' (see grafolin generate --help)"};
     const std::string text = latin1(value);
     if (form.edit(key)) {
@@ -121,7 +101,7 @@ void applySetting(Form& form, const std::string& key, const std::string& value) 
     } else if (form.list(key)) {
         if (!form.selectEntry(key, text))
             throw UsageError{"'" + value + "' is no entry of " + key};
-    } else if (CheckControl* c = form.check(key)) {
+    } else if (const CheckControl* c = form.check(key)) {
         if (value != "1" && value != "0")
             throw UsageError{key + " takes 1 or 0, not '" + value + "'"};
         if (c->checked != (value == "1"))
@@ -131,10 +111,17 @@ void applySetting(Form& form, const std::string& key, const std::string& value) 
 
 } // namespace
 
+std::string generateUsage() {
+    return usage();
+}
+
 GenerateResult generateCode(const std::vector<std::string>& args) {
     GenerateResult result;
     result.status = 2;
     try {
+        for (const auto& a : args)
+            if (!isUtf8(a))
+                throw UsageError{"an argument is not valid UTF-8 text"};
         if (args.empty())
             throw UsageError{"no chart given (see grafolin generate --help)"};
         const auto chart = chartTabFromName(args[0]);
@@ -173,23 +160,27 @@ GenerateResult generateCode(const std::vector<std::string>& args) {
         form.setErrorSink(&sink);
         form.FormShow();
         if (dataFile && !form.loadDataFile(*dataFile))
-            throw UsageError{utf8FromLatin1(sink.message.value_or("cannot load " + *dataFile))};
+            throw UsageError{sink.error.value_or("cannot load " + *dataFile)};
+        result.warnings = sink.warnings;
         if (example)
             form.Beispieldateiladen1Click();
         form.clickChartTab(*chart);
+        form.holdCurrentChartTab();
+        const auto failed = [&] {
+            if (!sink.error)
+                return false;
+            result.status = 1;
+            result.error = *sink.error;
+            return true;
+        };
         for (const auto& [key, value] : sets) {
             applySetting(form, key, value);
-            if (sink.message)
-                result.warnings.push_back(utf8FromLatin1(*sink.message));
-            sink.message.reset();
+            if (failed())
+                return result;
         }
-
-        form.pressGenerate();
-        if (sink.message) {
-            result.status = 1;
-            result.error = utf8FromLatin1(*sink.message);
+        form.clickGenerate(*chart);
+        if (failed())
             return result;
-        }
         result.status = 0;
         result.text = joinLinesCrLf(form.memo());
     } catch (const UsageError& e) {
@@ -202,7 +193,7 @@ GenerateResult generateCode(const std::vector<std::string>& args) {
 int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     for (const auto& a : args)
         if (a == "--help" || a == "-h") {
-            out << usage;
+            out << usage();
             return 0;
         }
     std::optional<std::string> output;
@@ -224,8 +215,9 @@ int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
     const std::string& text = result.text;
     if (output) {
         LocalFileStore files;
-        if (!files.write(*output, text)) {
-            err << "grafolin generate: cannot write " << *output << "\n";
+        const WriteResult written = files.write(*output, text);
+        if (!written.ok) {
+            err << "grafolin generate: cannot write " << *output << ": " << written.reason << "\n";
             return 2;
         }
     } else {

@@ -1,10 +1,10 @@
 // The bar chart of the "Balken" tab: one bar per value cell, the bars of a
 // row side by side, upright or lying, flat or in one of two 3D looks.
 
+#include "base/text.h"
 #include "charts/chart_parts.h"
 #include "charts/generator.h"
 #include "latex/palette.h"
-#include "latex/text.h"
 
 #include <cmath>
 

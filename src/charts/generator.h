@@ -1,9 +1,9 @@
 #pragma once
 // The five chart generators. Each is a pure function of the table and the
 // settings: it returns the lines of the code buffer (placeholders still in
-// place, frame closed) or throws GrafolinError. `generate` runs one of them
-// and the finishing pass; it is what "Generieren!" and `grafolin generate`
-// call.
+// place, frame closed) or throws GrafolinError. The finishing pass
+// (latex/code_buffer.h) turns the buffer into the final code; which
+// generator serves which chart tab says app/chart_tabs.h.
 
 #include "charts/settings.h"
 #include "latex/code_buffer.h"
@@ -25,10 +25,5 @@ ChartCode barChart(const DataTable& table, const Settings& settings);
 ChartCode stackedChart(const DataTable& table, const Settings& settings);
 ChartCode intervalChart(const DataTable& table, const Settings& settings);
 ChartCode pointChart(const DataTable& table, const Settings& settings);
-
-// The generator of a chart tab, then the finishing pass. `polygonLabel` is the
-// polygon left by an earlier generation; the result carries the new one.
-FinishedCode generate(ChartTab chart, const DataTable& table, const Settings& settings,
-                      const std::string& polygonLabel);
 
 } // namespace grafolin

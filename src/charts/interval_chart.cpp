@@ -2,10 +2,10 @@
 // (column 3 and up) and over it the interval from the minimum (column 1) to
 // the maximum (column 2) in one of six styles.
 
+#include "base/text.h"
 #include "charts/chart_parts.h"
 #include "charts/generator.h"
 #include "latex/palette.h"
-#include "latex/text.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 // The pie chart of the "Kuchen" tab: the first value column as wedges in
 // hundredths of a turn, labels outside, value labels inside.
 
+#include "base/text.h"
 #include "charts/generator.h"
 #include "latex/numbers.h"
 #include "latex/palette.h"
-#include "latex/text.h"
 
 namespace grafolin {
 

@@ -2,10 +2,10 @@
 // the rows, joined by lines or a curve, optionally with a filled area that
 // the finishing pass puts beneath the grid lines.
 
+#include "base/text.h"
 #include "charts/chart_parts.h"
 #include "charts/generator.h"
 #include "latex/palette.h"
-#include "latex/text.h"
 
 namespace grafolin {
 

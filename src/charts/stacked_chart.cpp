@@ -2,10 +2,10 @@
 // built from one segment per series; in percentage mode every row is scaled
 // to the largest row sum.
 
+#include "base/text.h"
 #include "charts/chart_parts.h"
 #include "charts/generator.h"
 #include "latex/palette.h"
-#include "latex/text.h"
 
 #include <algorithm>
 #include <cmath>

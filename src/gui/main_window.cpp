@@ -2,6 +2,9 @@
 
 #include "gui/main_window.h"
 
+#include "app/chart_tabs.h"
+#include "app/control_table.h"
+
 #include "gui/about_box.h"
 #include "gui/chart_previews.h"
 #include "gui/grid_model.h"
@@ -39,7 +42,7 @@ MainWindow::MainWindow(DesktopServices services, QWidget* parent) : QMainWindow(
     m_form.setFileDialogs(services.dialogs ? services.dialogs : &m_defaultDialogs);
     m_form.setFileStore(services.files ? services.files : &m_defaultFiles);
 
-    setWindowTitle(QString::fromLatin1(Form::title));
+    setWindowTitle(QString::fromUtf8(Form::title));
     setWindowIcon(programIcon());
 
     buildMenus();
@@ -99,23 +102,20 @@ void MainWindow::buildMenus() {
     item(file, "Beenden", "Beenden1", &Form::Beenden1Click, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* options = menuBar()->addMenu("Sonstige Einstellungen");
+    // The two comparison items are radio items of one group.
     auto* comparison = new QActionGroup(this);
-    const auto checkItem = [this, options](const QString& caption, const char* name) {
-        QAction* action = options->addAction(caption);
-        action->setObjectName(name);
+    for (const ControlSpec& spec : controlTable()) {
+        if (spec.kind != ControlKind::MenuCheck)
+            continue;
+        QAction* action = options->addAction(QString::fromUtf8(spec.caption));
+        action->setObjectName(spec.name);
         action->setCheckable(true);
-        m_menuChecks[name] = action;
-        connect(action, &QAction::triggered, this, [this, name] { m_form.clickCheck(name); });
-        return action;
-    };
-    comparison->addAction(checkItem("Absoluter Vergleich (Ursprung anzeigen)",
-                                    "AbsoluterVergleichUrsprunganzeigen1"));
-    comparison->addAction(checkItem("Relativer  Vergleich (Ursprung NICHT anzeigen)",
-                                    "RelativerVergleichUrsprungNICHTanzeigen1"));
-    checkItem("figure-Umgebung", "figureUmgebung1");
-    checkItem("Komplette Latex-Datei schreiben", "komplettelatexdatei");
-    checkItem(QString::fromUtf8("Werte weiß unterlegen"), "prozentunterlegen");
-    checkItem("Tabelle exportieren", "Tabelleexportieren1");
+        m_menuChecks[spec.name] = action;
+        connect(action, &QAction::triggered, this,
+                [this, name = std::string(spec.name)] { m_form.clickCheck(name); });
+        if (std::string_view(spec.name).find("Vergleich") != std::string_view::npos)
+            comparison->addAction(action);
+    }
     options->addSeparator();
     item(options, "Beispieldaten", "Beispieldateiladen1", &Form::Beispieldateiladen1Click);
 
@@ -131,17 +131,12 @@ QWidget* MainWindow::buildDataPage() {
     auto* tableGroup = new QGroupBox("Zeilen / Spalten");
     auto* tableLayout = new QVBoxLayout(tableGroup);
     auto* sizes = new QHBoxLayout;
-    auto* rowsLabel = new QLabel("Zeilen:");
-    QComboBox* rows = bindSizeBox("anzahl");
-    rowsLabel->setBuddy(rows);
-    auto* colsLabel = new QLabel("Spalten:");
-    QComboBox* cols = bindSizeBox("anzahlreihen");
-    colsLabel->setBuddy(cols);
-    addCompanion("anzahlreihen", colsLabel);
-    sizes->addWidget(rowsLabel);
+    QWidget* rows = bind("anzahl");
+    QWidget* cols = bind("anzahlreihen");
+    sizes->addWidget(captionOf("anzahl"));
     sizes->addWidget(rows);
     sizes->addSpacing(12);
-    sizes->addWidget(colsLabel);
+    sizes->addWidget(captionOf("anzahlreihen"));
     sizes->addWidget(cols);
     sizes->addStretch();
     tableLayout->addLayout(sizes);
@@ -181,48 +176,29 @@ QWidget* MainWindow::buildChartArea() {
     layout->addWidget(panel);
 
     // The shared settings stand over every chart tab at the same place:
-    // each caption above its field, two columns.
+    // each caption above its field, in columns.
     auto* shared = new QGridLayout;
     shared->setVerticalSpacing(2);
     shared->setHorizontalSpacing(10);
-    const auto caption = [](const QString& text, QWidget* field) {
-        auto* label = new QLabel(text);
-        label->setBuddy(field);
+    const auto place = [&](const char* name, int row, int col, int span = 1) {
+        QWidget* field = bind(name);
+        QLabel* label = captionOf(name);
+        shared->addWidget(label, row, col, 1, span);
+        shared->addWidget(field, row + 1, col, 1, span);
         return label;
     };
-    QLineEdit* size = bindEdit("durchmesser");
-    m_sizeCaption = caption(QString(), size);
+    m_sizeCaption = place("durchmesser", 0, 0, 3);
     m_sizeCaption->setObjectName("Label11");
-    QLineEdit* name = bindEdit("name");
-    shared->addWidget(m_sizeCaption, 0, 0);
-    shared->addWidget(caption("Name", name), 0, 1);
-    shared->addWidget(size, 1, 0);
-    shared->addWidget(name, 1, 1);
-
-    QComboBox* valueFont = bindList("schriftgradp");
-    shared->addWidget(caption("Schriftgrad Werte / Beschriftung", valueFont), 2, 0, 1, 2);
-    shared->addWidget(valueFont, 3, 0);
-    shared->addWidget(bindList("schriftgradb"), 3, 1);
-
-    QComboBox* colours = bindList("farben");
-    QComboBox* gridStyle = bindList("gitter");
-    QLabel* gridLabel = caption("Gitter:", gridStyle);
-    addCompanion("gitter", gridLabel);
-    shared->addWidget(caption("Farben", colours), 4, 0);
-    shared->addWidget(gridLabel, 4, 1);
-    shared->addWidget(colours, 5, 0);
-    shared->addWidget(gridStyle, 5, 1);
-
-    QLineEdit* barWidth = bindEdit("balken");
-    m_barCaption = caption("Balkenbreite [cm] /   Abstand [cm]    /  Separator [cm]", barWidth);
-    shared->addWidget(m_barCaption, 6, 0, 1, 2);
-    auto* bars = new QHBoxLayout;
-    bars->addWidget(barWidth);
-    bars->addWidget(bindEdit("abstand"));
-    bars->addWidget(bindEdit("separator"));
-    shared->addLayout(bars, 7, 0, 1, 2);
-    shared->setColumnStretch(0, 1);
-    shared->setColumnStretch(1, 1);
+    place("name", 0, 3, 3);
+    place("schriftgradp", 2, 0, 3);
+    place("schriftgradb", 2, 3, 3);
+    place("farben", 4, 0, 3);
+    place("gitter", 4, 3, 3);
+    place("balken", 6, 0, 2);
+    place("abstand", 6, 2, 2);
+    place("separator", 6, 4, 2);
+    for (int col = 0; col < 6; ++col)
+        shared->setColumnStretch(col, 1);
     panelLayout->addLayout(shared);
 
     m_chartPages = new QStackedWidget;
@@ -233,13 +209,9 @@ QWidget* MainWindow::buildChartArea() {
 }
 
 QWidget* MainWindow::buildTabPage(ChartTab tab) {
-    static const char* const pageNames[] = {"TabSheet4", "TabSheet5", "TabSheet7", "TabSheet8",
-                                            "TabSheet6"};
-    static const char* const buttonNames[] = {"Button1", "Button2", "Button3", "Button5",
-                                              "Button4"};
-    const auto i = static_cast<std::size_t>(tab);
+    const ChartTabSpec& spec = chartTabSpec(tab);
     auto* page = new QWidget;
-    page->setObjectName(pageNames[i]);
+    page->setObjectName(spec.pageName);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(layoutGroup(tab));
@@ -251,7 +223,7 @@ QWidget* MainWindow::buildTabPage(ChartTab tab) {
     bottom->addWidget(preview);
     bottom->addStretch();
     auto* generate = new QPushButton("Generieren!");
-    generate->setObjectName(buttonNames[i]);
+    generate->setObjectName(spec.buttonName);
     generate->setDefault(true);
     generate->setMinimumHeight(32);
     connect(generate, &QPushButton::clicked, this, [this, tab] { m_form.clickGenerate(tab); });
@@ -263,65 +235,57 @@ QWidget* MainWindow::buildTabPage(ChartTab tab) {
 
 QWidget* MainWindow::layoutGroup(ChartTab tab) {
     if (tab == ChartTab::Kuchen)
-        return bindRadioGroup("Werte", "Werte");
+        return bind("Werte");
 
     auto* group = new QGroupBox("Layout");
     auto* form = new QFormLayout(group);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->setVerticalSpacing(3);
-    const auto captions = [&](const char* x, const char* y) {
-        form->addRow("X-Achse:", bindEdit(x));
-        form->addRow("Y-Achse:", bindEdit(y));
+    const auto row = [&](const char* name) {
+        QWidget* field = bind(name);
+        if (findControl(name)->kind == ControlKind::Check)
+            form->addRow(field);
+        else
+            form->addRow(captionOf(name), field);
     };
-    const auto withDepth = [&](const char* box, const char* depth) {
-        auto* row = new QWidget;
-        auto* h = new QHBoxLayout(row);
+    // Controls that share a line: a check box with its edit or list.
+    const auto pair = [&](const char* box, const char* partner) {
+        auto* line = new QWidget;
+        auto* h = new QHBoxLayout(line);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(bindCheck(box, "3D-Balken [cm]:"));
-        QLineEdit* edit = bindEdit(depth);
-        edit->setMaximumWidth(70);
-        h->addWidget(edit);
+        h->addWidget(bind(box));
+        QWidget* field = bind(partner);
+        field->setMaximumWidth(110);
+        h->addWidget(field);
         h->addStretch();
-        return row;
+        form->addRow(line);
     };
     switch (tab) {
     case ChartTab::Balken:
-        form->addRow("Orientierung:", bindList("orientierung"));
-        form->addRow("Legende:", bindList("legende"));
-        form->addRow(bindCheck("werteanzeigen", QString::fromUtf8("Werte über Balken anzeigen")));
-        form->addRow(bindCheck("saeulen", QString::fromUtf8("3D-Säulen")));
-        form->addRow(withDepth("dreid", "dreidtiefe"));
-        captions("xachse", "yachse");
+        for (const char* name : {"orientierung", "legende", "werteanzeigen", "saeulen"})
+            row(name);
+        pair("dreid", "dreidtiefe");
+        row("xachse");
+        row("yachse");
         break;
     case ChartTab::Balken2:
-        captions("balken2xachse", "balken2yachse");
-        form->addRow("Werte anzeigen:", bindList("balken2werte"));
-        form->addRow(bindCheck("balken2legende", "Legende anzeigen"));
-        form->addRow(bindCheck("prozentanteile", "Prozentualer vergleichen (Balken gleich hoch)"));
-        form->addRow(withDepth("dreidII", "dreidIItiefe"));
-        form->addRow(bindCheck("saeulen2", QString::fromUtf8("3D-Säulen")));
+        for (const char* name :
+             {"balken2xachse", "balken2yachse", "balken2werte", "balken2legende", "prozentanteile"})
+            row(name);
+        pair("dreidII", "dreidIItiefe");
+        row("saeulen2");
         break;
     case ChartTab::Balken3:
-        form->addRow("Darstellung Intervall:", bindList("intervall"));
-        form->addRow(
-            bindCheck("kurswerteanzeigen", QString::fromUtf8("Werte über Balken anzeigen")));
-        captions("kursxachse", "kursyachse");
+        for (const char* name : {"intervall", "kurswerteanzeigen", "kursxachse", "kursyachse"})
+            row(name);
         break;
-    case ChartTab::Punkt: {
-        form->addRow(bindCheck("wertepunkt", QString::fromUtf8("Werte über Balken anzeigen")));
-        form->addRow(bindCheck("verbindenpunkt", "Punkte verbinden"));
-        form->addRow(bindCheck("kurve", "Graph als Kurve"));
-        auto* row = new QWidget;
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(bindCheck("datenpunkte", "Datenpunkte"));
-        h->addWidget(bindList("punktform"));
-        h->addStretch();
-        form->addRow(row);
-        form->addRow(bindCheck("flaechefuellen", QString::fromUtf8("Fläche unter Graph füllen")));
-        captions("xachsepunkt", "yachsepunkt");
+    case ChartTab::Punkt:
+        for (const char* name : {"wertepunkt", "verbindenpunkt", "kurve"})
+            row(name);
+        pair("datenpunkte", "punktform");
+        for (const char* name : {"flaechefuellen", "xachsepunkt", "yachsepunkt"})
+            row(name);
         break;
-    }
     case ChartTab::Kuchen:
         break;
     }

@@ -70,13 +70,17 @@ private:
     QWidget* buildTabPage(ChartTab tab);
     QWidget* layoutGroup(ChartTab tab);
 
-    QLineEdit* bindEdit(const char* name);
-    QComboBox* bindSizeBox(const char* name);
-    QComboBox* bindList(const char* name);
-    QWidget* bindRadioGroup(const char* name, const QString& caption);
-    QWidget* bindCheck(const char* name, const QString& caption);
+    // The widget of a control, made by the control's kind and bound to it.
+    QWidget* bind(const char* name);
+    // A label with the control's caption that comes and goes with it.
+    QLabel* captionOf(const char* name);
+    QLineEdit* bindEdit(const std::string& name);
+    QComboBox* bindSizeBox(const std::string& name);
+    QComboBox* bindList(const std::string& name);
+    QWidget* bindRadioGroup(const std::string& name);
+    QWidget* bindCheck(const std::string& name);
     void bindEditor(const std::string& name, QLineEdit* editor);
-    void addCompanion(const char* name, QWidget* companion);
+    void addCompanion(const std::string& name, QWidget* companion);
     void refreshControl(const std::string& name);
     void refreshAll();
 
@@ -84,7 +88,7 @@ private:
     MessageBoxSink m_defaultErrors{this};
     SystemClipboard m_defaultClipboard;
     QtFileDialogs m_defaultDialogs{this};
-    SaveFileStore m_defaultFiles;
+    LocalFileStore m_defaultFiles;
     DesktopLinkOpener m_defaultLinks;
 
     std::map<std::string, QWidget*> m_widgets;
@@ -96,7 +100,6 @@ private:
     QTabBar* m_chartTabs = nullptr;
     QStackedWidget* m_chartPages = nullptr;
     QLabel* m_sizeCaption = nullptr;
-    QLabel* m_barCaption = nullptr; // stands while one of the three bar edits does
     GridModel* m_gridModel = nullptr;
     GridView* m_grid = nullptr;
     QPlainTextEdit* m_memo = nullptr;

@@ -1,6 +1,8 @@
 // The binding between the widgets and the Form's controls: user actions go
 // to the Form, Form changes come back to the widgets under a QSignalBlocker.
 
+#include "app/chart_tabs.h"
+#include "app/control_table.h"
 #include "gui/about_box.h"
 #include "gui/grid_model.h"
 #include "gui/grid_view.h"
@@ -24,24 +26,51 @@
 
 namespace grafolin {
 
-QLineEdit* MainWindow::bindEdit(const char* name) {
+QWidget* MainWindow::bind(const char* name) {
+    const ControlSpec* spec = findControl(name);
+    switch (spec->kind) {
+    case ControlKind::Edit:
+        return bindEdit(name);
+    case ControlKind::SizeBox:
+        return bindSizeBox(name);
+    case ControlKind::List:
+        return bindList(name);
+    case ControlKind::RadioGroup:
+        return bindRadioGroup(name);
+    case ControlKind::Check:
+        return bindCheck(name);
+    case ControlKind::MenuCheck:
+        break;
+    }
+    return nullptr;
+}
+
+QLabel* MainWindow::captionOf(const char* name) {
+    auto* label = new QLabel(QString::fromUtf8(findControl(name)->caption));
+    if (const auto widget = m_widgets.find(name); widget != m_widgets.end())
+        label->setBuddy(widget->second);
+    addCompanion(name, label);
+    return label;
+}
+
+QLineEdit* MainWindow::bindEdit(const std::string& name) {
     auto* edit = new QLineEdit;
-    edit->setObjectName(name);
+    edit->setObjectName(QString::fromStdString(name));
     bindEditor(name, edit);
     m_widgets[name] = edit;
     return edit;
 }
 
-QComboBox* MainWindow::bindSizeBox(const char* name) {
+QComboBox* MainWindow::bindSizeBox(const std::string& name) {
     auto* box = new QComboBox;
-    box->setObjectName(name);
+    box->setObjectName(QString::fromStdString(name));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     for (const auto& choice : m_form.editRef(name).choices)
         box->addItem(fromLatin1(choice));
     box->setMinimumContentsLength(3);
     bindEditor(name, box->lineEdit());
-    connect(box, &QComboBox::activated, this, [this, box, name = std::string(name)](int index) {
+    connect(box, &QComboBox::activated, this, [this, box, name](int index) {
         m_form.chooseChoice(name, toLatin1(box->itemText(index)));
     });
     m_widgets[name] = box;
@@ -69,18 +98,18 @@ void MainWindow::bindEditor(const std::string& name, QLineEdit* editor) {
     });
 }
 
-QComboBox* MainWindow::bindList(const char* name) {
+QComboBox* MainWindow::bindList(const std::string& name) {
     auto* box = new QComboBox;
-    box->setObjectName(name);
+    box->setObjectName(QString::fromStdString(name));
     connect(box, &QComboBox::activated, this,
-            [this, name = std::string(name)](int index) { m_form.setIndex(name, index); });
+            [this, name](int index) { m_form.setIndex(name, index); });
     m_widgets[name] = box;
     return box;
 }
 
-QWidget* MainWindow::bindRadioGroup(const char* name, const QString& caption) {
-    auto* group = new QGroupBox(caption);
-    group->setObjectName(name);
+QWidget* MainWindow::bindRadioGroup(const std::string& name) {
+    auto* group = new QGroupBox(QString::fromUtf8(findControl(name)->caption));
+    group->setObjectName(QString::fromStdString(name));
     auto* layout = new QVBoxLayout(group);
     auto* buttons = new QButtonGroup(group);
     const auto& entries = m_form.listRef(name).entries;
@@ -90,22 +119,22 @@ QWidget* MainWindow::bindRadioGroup(const char* name, const QString& caption) {
         layout->addWidget(radio);
     }
     connect(buttons, &QButtonGroup::idClicked, this,
-            [this, name = std::string(name)](int id) { m_form.setIndex(name, id); });
+            [this, name](int id) { m_form.setIndex(name, id); });
     m_radioGroups[name] = buttons;
     m_widgets[name] = group;
     return group;
 }
 
-QWidget* MainWindow::bindCheck(const char* name, const QString& caption) {
-    auto* box = new QCheckBox(caption);
-    box->setObjectName(name);
+QWidget* MainWindow::bindCheck(const std::string& name) {
+    auto* box = new QCheckBox(QString::fromUtf8(findControl(name)->caption));
+    box->setObjectName(QString::fromStdString(name));
     connect(box, &QCheckBox::clicked, this,
-            [this, name = std::string(name)](bool checked) { m_form.setChecked(name, checked); });
+            [this, name](bool checked) { m_form.setChecked(name, checked); });
     m_widgets[name] = box;
     return box;
 }
 
-void MainWindow::addCompanion(const char* name, QWidget* companion) {
+void MainWindow::addCompanion(const std::string& name, QWidget* companion) {
     m_companions[name].push_back(companion);
 }
 
@@ -167,10 +196,6 @@ void MainWindow::refreshControl(const std::string& name) {
     widget->setEnabled(control->enabled);
     for (QWidget* companion : m_companions[name])
         companion->setVisible(control->visible);
-    if (name == "balken" || name == "abstand" || name == "separator")
-        m_barCaption->setVisible(m_form.editRef("balken").visible ||
-                                 m_form.editRef("abstand").visible ||
-                                 m_form.editRef("separator").visible);
 }
 
 void MainWindow::refreshAll() {
@@ -197,8 +222,7 @@ void MainWindow::chartTabsChanged() {
     while (m_chartTabs->count() > 0)
         m_chartTabs->removeTab(0);
     for (const ChartTab tab : m_form.chartTabRow()) {
-        const int index = m_chartTabs->addTab(QString::fromLatin1(
-            chartTabCaption(tab).data(), static_cast<qsizetype>(chartTabCaption(tab).size())));
+        const int index = m_chartTabs->addTab(QString::fromUtf8(chartTabSpec(tab).caption));
         m_chartTabs->setTabData(index, static_cast<int>(tab));
         if (tab == m_form.currentChartTab())
             m_chartTabs->setCurrentIndex(index);

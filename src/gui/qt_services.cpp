@@ -1,12 +1,13 @@
 #include "gui/qt_services.h"
 
+#include "base/version.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QSaveFile>
 
 namespace grafolin {
 
@@ -34,8 +35,14 @@ QString onlyLatin1(const QString& text) {
     return out;
 }
 
-void MessageBoxSink::showError(const std::string& latin1Message) {
-    QMessageBox::critical(m_parent, QString::fromLatin1(Form::title), fromLatin1(latin1Message));
+void MessageBoxSink::showError(const std::string& utf8Message) {
+    QMessageBox::critical(m_parent, QString::fromUtf8(programTitle),
+                          QString::fromStdString(utf8Message));
+}
+
+void MessageBoxSink::showWarning(const std::string& utf8Message) {
+    QMessageBox::warning(m_parent, QString::fromUtf8(programTitle),
+                         QString::fromStdString(utf8Message));
 }
 
 void SystemClipboard::setText(const std::string& latin1Text) {
@@ -58,30 +65,10 @@ std::optional<std::string> QtFileDialogs::saveFileName(const std::string& filter
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(qtFilter(filter));
     dialog.setDefaultSuffix(fromLatin1(defaultExtension));
-    dialog.selectFile(fromLatin1(proposedName));
+    dialog.selectFile(QString::fromStdString(proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
-}
-
-std::optional<std::string> SaveFileStore::read(const std::string& path) {
-    QFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-bool SaveFileStore::write(const std::string& path, const std::string& bytes) {
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 void DesktopLinkOpener::open(const QUrl& url) {

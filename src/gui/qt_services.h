@@ -1,8 +1,9 @@
 #pragma once
 // The Form's ports to the desktop, done with Qt: error boxes, the clipboard,
-// file dialogs, QSaveFile for saving, and opening a mail link.
+// file dialogs and opening a mail link. Files are read and written by the
+// Form's own LocalFileStore, which `generate` shares.
 
-#include "app/form.h"
+#include "app/desktop_ports.h"
 
 #include <QString>
 #include <QUrl>
@@ -24,7 +25,8 @@ QString onlyLatin1(const QString& text);
 class MessageBoxSink : public ErrorSink {
 public:
     explicit MessageBoxSink(QWidget* parent) : m_parent(parent) {}
-    void showError(const std::string& latin1Message) override;
+    void showError(const std::string& utf8Message) override;
+    void showWarning(const std::string& utf8Message) override;
 
 private:
     QWidget* m_parent;
@@ -45,13 +47,6 @@ public:
 
 private:
     QWidget* m_parent;
-};
-
-// Saving through QSaveFile: a failed save leaves the old file as it was.
-class SaveFileStore : public FileStore {
-public:
-    std::optional<std::string> read(const std::string& path) override;
-    bool write(const std::string& path, const std::string& bytes) override;
 };
 
 // Hands a link to the desktop; tests stand in for it.

@@ -1,7 +1,7 @@
 #include "latex/axes.h"
 
+#include "base/text.h"
 #include "latex/numbers.h"
-#include "latex/text.h"
 
 namespace grafolin {
 

@@ -1,6 +1,6 @@
 #include "latex/code_buffer.h"
 
-#include "latex/text.h"
+#include "base/text.h"
 #include "table/table_export.h"
 
 namespace grafolin {

@@ -1,7 +1,7 @@
 #include "latex/numbers.h"
 
-#include "latex/errors.h"
-#include "latex/text.h"
+#include "base/errors.h"
+#include "base/text.h"
 
 #include <cfenv>
 #include <cmath>

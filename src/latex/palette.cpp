@@ -1,25 +1,8 @@
 #include "latex/palette.h"
 
-#include "latex/text.h"
-
-#include <cctype>
+#include "base/text.h"
 
 namespace grafolin {
-
-std::optional<ChartTab> chartTabFromName(std::string_view name) {
-    for (const ChartTab tab : allChartTabs) {
-        const std::string_view caption = chartTabCaption(tab);
-        if (caption.size() != name.size())
-            continue;
-        bool same = true;
-        for (std::size_t i = 0; i < name.size() && same; ++i)
-            same = std::tolower(static_cast<unsigned char>(name[i])) ==
-                   std::tolower(static_cast<unsigned char>(caption[i]));
-        if (same)
-            return tab;
-    }
-    return std::nullopt;
-}
 
 const std::vector<std::string>& colourSchemeNames() {
     static const std::vector<std::string> names = {

@@ -1,6 +1,6 @@
 #include "latex/preamble.h"
 
-#include "latex/text.h"
+#include "base/text.h"
 
 namespace grafolin {
 

@@ -1,7 +1,6 @@
 #include "table/data_file.h"
 
-#include "latex/errors.h"
-#include "latex/text.h"
+#include "base/text.h"
 
 #include <algorithm>
 
@@ -21,61 +20,34 @@ std::vector<std::string> dataFileLines(const DataTable& table) {
     return lines;
 }
 
-std::vector<std::string> splitLines(std::string_view content) {
-    std::vector<std::string> lines;
-    std::string current;
-    bool open = false; // a line has started and is not yet ended
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(current));
-            current.clear();
-            open = false;
-            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
-                ++i;
-        } else {
-            current += c;
-            open = true;
-        }
-    }
-    if (open)
-        lines.push_back(std::move(current));
-    return lines;
-}
-
-std::string joinLinesCrLf(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& line : lines) {
-        out += line;
-        out += "\r\n";
-    }
-    return out;
-}
-
-DataTable parseDataFile(const std::vector<std::string>& lines, std::string_view fileName) {
-    if (lines.empty())
-        throw GrafolinError(latin1("Die Datei ") + std::string(fileName) +
-                            latin1(" enthält keine Daten."));
-    DataTable table;
+ParsedDataFile parseDataFile(const std::vector<std::string>& lines) {
+    ParsedDataFile parsed;
+    DataTable& table = parsed.table;
+    const std::size_t rowCount = std::min(lines.size(), std::size_t{DataTable::maxRows});
+    parsed.rowsCut = lines.size() > rowCount;
     int colCount = 1;
-    for (std::size_t r = 0; r < lines.size(); ++r) {
+    for (std::size_t r = 0; r < rowCount; ++r) {
         const std::string& line = lines[r];
         int col = 0;
         std::size_t start = 0;
         while (true) {
             const std::size_t sep = line.find(';', start);
             const std::size_t end = sep == std::string::npos ? line.size() : sep;
+            if (col == DataTable::maxCols) {
+                parsed.colsCut = true;
+                break;
+            }
             table.setCell(col, static_cast<int>(r), line.substr(start, end - start));
             if (sep == std::string::npos)
                 break;
             start = sep + 1;
             ++col;
         }
-        colCount = std::max(colCount, col + 1);
+        colCount = std::max(colCount, std::min(col + 1, DataTable::maxCols));
     }
     table.setColCount(colCount);
-    table.setRowCount(static_cast<int>(lines.size()));
-    return table;
+    table.setRowCount(static_cast<int>(std::max<std::size_t>(rowCount, 1)));
+    return parsed;
 }
 
 std::string chartNameFromPath(std::string_view path) {

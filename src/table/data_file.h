@@ -3,6 +3,7 @@
 // Latin-1, lines ended by CR LF. A file written here loads back to exactly
 // the same cells.
 
+#include "base/lines.h"
 #include "table/data_table.h"
 
 #include <string>
@@ -15,17 +16,17 @@ namespace grafolin {
 // joined by ";", one line per row 0 ... RowCount - 1.
 std::vector<std::string> dataFileLines(const DataTable& table);
 
-// Splits file content into lines at CR LF, LF or CR; one line break at the
-// end makes no extra line.
-std::vector<std::string> splitLines(std::string_view content);
-
-// Joins lines, each ended by CR LF, as every file of Grafolin is written.
-std::string joinLinesCrLf(const std::vector<std::string>& lines);
+struct ParsedDataFile {
+    DataTable table;
+    bool rowsCut = false; // the file has more lines than the table holds
+    bool colsCut = false; // a line has more fields than the table holds
+};
 
 // Builds the table a data file describes: field i of line r into cell (i, r),
 // ColCount the most fields of any line, RowCount the number of lines, every
-// other cell empty. Throws GrafolinError for a file without lines.
-DataTable parseDataFile(const std::vector<std::string>& lines, std::string_view fileName);
+// other cell empty. Lines and fields beyond the table's limits are left out
+// and said so.
+ParsedDataFile parseDataFile(const std::vector<std::string>& lines);
 
 // The chart name of a file: its name without folder and last extension.
 std::string chartNameFromPath(std::string_view path);

@@ -39,7 +39,7 @@ void DataTable::setRowCount(int rows) {
 }
 
 void DataTable::setColCount(int cols) {
-    m_colCount = std::max(cols, 1);
+    m_colCount = std::clamp(cols, 1, maxCols);
 }
 
 void DataTable::clearCells() {

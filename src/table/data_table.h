@@ -12,7 +12,9 @@ namespace grafolin {
 
 class DataTable {
 public:
+    // The most rows and columns, header row and label column included.
     static constexpr int maxRows = 999;
+    static constexpr int maxCols = 999;
 
     const std::string& cell(int col, int row) const;
     void setCell(int col, int row, std::string text);

@@ -1,6 +1,6 @@
 #include "table/table_export.h"
 
-#include "latex/text.h"
+#include "base/text.h"
 
 namespace grafolin {
 

@@ -1,6 +1,6 @@
 #include "app/form.h"
 
-#include "latex/text.h"
+#include "base/text.h"
 
 #include "../support/stand_ins.h"
 
@@ -77,7 +77,7 @@ TEST_F(FormTest, StartState) {
 TEST_F(FormTest, GeneratingRightAfterStartReportsTheEmptyCell) {
     form.pressGenerate();
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(utf8FromLatin1(sink.messages[0]), "'' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(sink.messages[0], "'' ist kein gültiger Gleitkommawert");
     EXPECT_TRUE(form.memo().empty());
     EXPECT_EQ(clipboard.copies, 0);
     EXPECT_EQ(form.page(), Page::Diagrammdaten);
@@ -263,7 +263,7 @@ TEST_F(FormTest, RowCountFollowsAnzahl) {
     type("anzahl", "12345");
     EXPECT_EQ(text("anzahl"), "123");
     type("anzahl", "");
-    EXPECT_EQ(utf8FromLatin1(sink.messages.at(0)), "'' ist kein gültiger Integerwert");
+    EXPECT_EQ(sink.messages.at(0), "'' ist kein gültiger Integerwert");
     EXPECT_EQ(form.table().rowCount(), 123);
 }
 
@@ -367,8 +367,8 @@ TEST_F(FormTest, LoadingAnEmptyOrMissingFileKeepsTheTable) {
     form.Dateiffnen1Click();
     form.Dateiffnen1Click();
     ASSERT_EQ(sink.messages.size(), 2u);
-    EXPECT_EQ(utf8FromLatin1(sink.messages[0]), "Die Datei /d/leer.txt enthält keine Daten.");
-    EXPECT_EQ(utf8FromLatin1(sink.messages[1]), "Datei /d/fehlt.txt kann nicht geöffnet werden");
+    EXPECT_EQ(sink.messages[0], "Die Datei /d/leer.txt enthält keine Daten.");
+    EXPECT_EQ(sink.messages[1], "Datei /d/fehlt.txt kann nicht geöffnet werden");
     EXPECT_EQ(form.table(), before);
 }
 
@@ -414,8 +414,8 @@ TEST_F(FormTest, ExportRuleForTheTexPath) {
     files.failing = {"/nicht/da.tex"};
     dialogs.answers = {"/nicht/da.tex"};
     form.LatexDateiexportieren1Click();
-    EXPECT_EQ(utf8FromLatin1(sink.messages.at(0)),
-              "Datei /nicht/da.tex kann nicht erstellt werden");
+    EXPECT_EQ(sink.messages.at(0),
+              "Datei /nicht/da.tex kann nicht erstellt werden: Keine Berechtigung");
 }
 
 TEST_F(FormTest, ExampleDataFillsSevenRowsOfThreeSeries) {

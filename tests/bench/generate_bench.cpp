@@ -1,7 +1,7 @@
 // How long a generation takes for small and for the largest tables, and
 // what its parts cost. Run: build/test/tests/grafolin_bench
 
-#include "charts/generator.h"
+#include "app/chart_tabs.h"
 #include "latex/numbers.h"
 
 #include <benchmark/benchmark.h>
@@ -24,30 +24,30 @@ DataTable table(int rows, int series) {
     return t;
 }
 
-void generateChart(benchmark::State& state, ChartTab tab, int series) {
+void benchGeneration(benchmark::State& state, ChartTab tab, int series) {
     const DataTable t = table(static_cast<int>(state.range(0)), series);
     Settings s;
     s.tab = tab;
     s.frame.exportTable = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(generate(tab, t, s, ""));
+        benchmark::DoNotOptimize(generateChart(tab, t, s, ""));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void BM_Pie(benchmark::State& state) {
-    generateChart(state, ChartTab::Kuchen, 1);
+    benchGeneration(state, ChartTab::Kuchen, 1);
 }
 void BM_Bar(benchmark::State& state) {
-    generateChart(state, ChartTab::Balken, 3);
+    benchGeneration(state, ChartTab::Balken, 3);
 }
 void BM_Stacked(benchmark::State& state) {
-    generateChart(state, ChartTab::Balken2, 3);
+    benchGeneration(state, ChartTab::Balken2, 3);
 }
 void BM_Interval(benchmark::State& state) {
-    generateChart(state, ChartTab::Balken3, 3);
+    benchGeneration(state, ChartTab::Balken3, 3);
 }
 void BM_Point(benchmark::State& state) {
-    generateChart(state, ChartTab::Punkt, 3);
+    benchGeneration(state, ChartTab::Punkt, 3);
 }
 
 void BM_FormatGeneral(benchmark::State& state) {

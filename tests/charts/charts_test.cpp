@@ -1,7 +1,7 @@
 // The worked examples and edge cases of the five generators, checked on the
 // finished code. Whole documents are checked by the golden tests.
 
-#include "charts/generator.h"
+#include "app/chart_tabs.h"
 
 #include "../support/expect_error.h"
 #include "../support/lines.h"
@@ -45,7 +45,7 @@ Settings on(ChartTab tab) {
 }
 
 std::vector<std::string> code(ChartTab tab, const DataTable& t, const Settings& s) {
-    return generate(tab, t, s, "").lines;
+    return generateChart(tab, t, s, "").lines;
 }
 
 const DataTable pieDays =
@@ -315,7 +315,7 @@ TEST(PointChart, CurveAndArea) {
 
     s.kurve = false;
     s.flaechefuellen = true;
-    const auto result = generate(ChartTab::Punkt, t, s, "");
+    const auto result = generateChart(ChartTab::Punkt, t, s, "");
     EXPECT_TRUE(has(result.lines,
                     "\\pspolygon[fillstyle=solid,fillcolor=f1]( -0.5 , -4 )( -0.5 , 0 )( 0.5 , 4 "
                     ")( 0.5 , -4 )"));
@@ -340,6 +340,6 @@ TEST(Generators, HandleMoreThan255Rows) {
     for (const ChartTab tab :
          {ChartTab::Kuchen, ChartTab::Balken, ChartTab::Balken2, ChartTab::Punkt}) {
         const auto lines = code(tab, t, on(tab));
-        EXPECT_FALSE(linesWith(lines, "r300").empty()) << chartTabCaption(tab);
+        EXPECT_FALSE(linesWith(lines, "r300").empty()) << chartTabSpec(tab).caption;
     }
 }

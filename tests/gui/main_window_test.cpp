@@ -45,7 +45,7 @@ class MainWindowTest : public QObject {
 private:
     std::unique_ptr<MainWindow> window;
     testing::ScriptedDialogs dialogs;
-    SaveFileStore files;
+    LocalFileStore files;
     NoLinks links;
 
     template <typename W> W* find(const char* name) {

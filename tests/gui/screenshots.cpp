@@ -2,6 +2,7 @@
 // xvfb-run): with the example data loaded, and of the "Latex-Code" page
 // after a generation, and of each chart tab. Usage: grafolin_screenshots OUT_DIR
 
+#include "app/chart_tabs.h"
 #include "gui/about_box.h"
 #include "gui/main_window.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char* argv[]) {
         window.form().clickChartTab(tab);
         QTest::qWait(200);
         const std::string file =
-            "window-tab-" + std::string(grafolin::chartTabCaption(tab)) + ".png";
+            "window-tab-" + std::string(grafolin::chartTabSpec(tab).caption) + ".png";
         if (!shot(file.c_str()))
             return 1;
     }

@@ -1,6 +1,6 @@
 #include "latex/code_buffer.h"
 
-#include "latex/text.h"
+#include "base/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "latex/palette.h"
 
-#include "latex/text.h"
+#include "base/text.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST(Palette, SchemesAreCutToWhatTheChartCanUse) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(LoadStylePalette(c.farben, c.tab, c.rows, c.cols), c.palette)
-            << c.farben << " " << chartTabCaption(c.tab);
+            << c.farben << " " << static_cast<int>(c.tab);
 }
 
 TEST(Palette, PieWithTwelveSlicesRepeatsTheTenColours) {

@@ -1,9 +1,9 @@
 // Writes a complete document made of the preamble, one axis block and the
 // data table, for the LaTeX compile test of the frame.
 
+#include "base/text.h"
 #include "latex/axes.h"
 #include "latex/code_buffer.h"
-#include "latex/text.h"
 
 #include <iostream>
 

@@ -1,8 +1,8 @@
 #pragma once
 // One assertion helper for the German error messages of Grafolin.
 
-#include "latex/errors.h"
-#include "latex/text.h"
+#include "base/errors.h"
+#include "base/text.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,12 @@
 
 namespace grafolin::testing {
 
+// Messages arrive as UTF-8.
 struct RecordingSink : ErrorSink {
     std::vector<std::string> messages;
-    void showError(const std::string& latin1Message) override { messages.push_back(latin1Message); }
+    std::vector<std::string> warnings;
+    void showError(const std::string& utf8Message) override { messages.push_back(utf8Message); }
+    void showWarning(const std::string& utf8Message) override { warnings.push_back(utf8Message); }
 };
 
 struct RecordingClipboard : Clipboard {
@@ -55,12 +58,12 @@ struct MemoryFiles : FileStore {
             return std::nullopt;
         return it->second;
     }
-    bool write(const std::string& path, const std::string& bytes) override {
+    WriteResult write(const std::string& path, const std::string& bytes) override {
         for (const auto& f : failing)
             if (f == path)
-                return false;
+                return {false, "Keine Berechtigung"};
         files[path] = bytes;
-        return true;
+        return {};
     }
 };
 

@@ -41,7 +41,7 @@ TEST(DataFile, RoundTripKeepsEveryCell) {
     t.setCell(2, 1, std::string(150, 'x'));
     t.setCell(3, 2, "");                   // an empty last cell
     t.setCell(0, 2, latin1("Größe, Ost")); // Latin-1 text
-    const DataTable back = parseDataFile(splitLines(joinLinesCrLf(dataFileLines(t))), "t.txt");
+    const DataTable back = parseDataFile(splitLines(joinLinesCrLf(dataFileLines(t)))).table;
     DataTable expected = t;
     expected.setCell(0, 3, ""); // cells beyond the counts are not in the file
     EXPECT_EQ(back, expected);
@@ -49,7 +49,9 @@ TEST(DataFile, RoundTripKeepsEveryCell) {
 }
 
 TEST(DataFile, LinesWithFewerFieldsFillFromTheLeftAndNothingOldSurvives) {
-    const DataTable t = parseDataFile({"-;A;B", "x;1", "y;2;3;4", "", "z;"}, "f.txt");
+    const ParsedDataFile parsed = parseDataFile({"-;A;B", "x;1", "y;2;3;4", "", "z;"});
+    EXPECT_FALSE(parsed.rowsCut || parsed.colsCut);
+    const DataTable& t = parsed.table;
     EXPECT_EQ(t.colCount(), 4);
     EXPECT_EQ(t.rowCount(), 5);
     EXPECT_EQ(t.cell(0, 1), "x");
@@ -62,8 +64,28 @@ TEST(DataFile, LinesWithFewerFieldsFillFromTheLeftAndNothingOldSurvives) {
     EXPECT_EQ(t.cell(3, 0), "");
 }
 
-TEST(DataFile, AFileWithoutLinesIsRefused) {
-    EXPECT_GRAFOLIN_ERROR(parseDataFile({}, "leer.txt"), "Die Datei leer.txt enthält keine Daten.");
+TEST(DataFile, RowsAndColumnsBeyondTheTableAreLeftOutAndSaidSo) {
+    const std::string wide = "x" + std::string(DataTable::maxCols + 1, ';');
+    const struct {
+        std::vector<std::string> lines;
+        int rows, cols;
+        bool rowsCut, colsCut;
+    } cases[] = {
+        {std::vector<std::string>(DataTable::maxRows, "a;1"), DataTable::maxRows, 2, false, false},
+        {std::vector<std::string>(DataTable::maxRows + 1, "a;1"), DataTable::maxRows, 2, true,
+         false},
+        {{"-;A", wide.substr(0, DataTable::maxCols)}, 2, DataTable::maxCols, false, false},
+        {{"-;A", wide}, 2, DataTable::maxCols, false, true},
+    };
+    for (const auto& c : cases) {
+        const ParsedDataFile parsed = parseDataFile(c.lines);
+        EXPECT_EQ(parsed.table.rowCount(), c.rows);
+        EXPECT_EQ(parsed.table.colCount(), c.cols);
+        EXPECT_EQ(parsed.rowsCut, c.rowsCut);
+        EXPECT_EQ(parsed.colsCut, c.colsCut);
+        // What the table holds is what a save writes again.
+        EXPECT_EQ(dataFileLines(parsed.table).size(), static_cast<std::size_t>(c.rows));
+    }
 }
 
 TEST(DataFile, ChartNameIsTheFileNameWithoutFolderAndExtension) {

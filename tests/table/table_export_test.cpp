@@ -1,5 +1,5 @@
+#include "base/text.h"
 #include "latex/code_buffer.h"
-#include "latex/text.h"
 #include "table/table_export.h"
 
 #include "../support/lines.h"

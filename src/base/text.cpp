@@ -1,10 +1,14 @@
-#include "latex/text.h"
+#include "base/text.h"
 
 #include <cctype>
 
 namespace grafolin {
 
-std::string latin1(std::string_view utf8) {
+std::string latin1(std::string_view utf8, Unmappable unmappable) {
+    const auto unmapped = [&](std::string& out) {
+        if (unmappable == Unmappable::Question)
+            out += '?';
+    };
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -14,13 +18,16 @@ std::string latin1(std::string_view utf8) {
         } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
             const unsigned code =
                 ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            out += code < 0x100 ? static_cast<char>(code) : '?';
+            if (code < 0x100)
+                out += static_cast<char>(code);
+            else
+                unmapped(out);
             ++i;
         } else {
             // Longer sequences lie outside Latin-1: skip their continuation bytes.
             while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
                 ++i;
-            out += '?';
+            unmapped(out);
         }
     }
     return out;
@@ -39,6 +46,45 @@ std::string utf8FromLatin1(std::string_view latin1Text) {
         }
     }
     return out;
+}
+
+bool isUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        int more = 0;
+        unsigned code = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            code = c & 0x1Fu;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            code = c & 0x0Fu;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            code = c & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(more) >= text.size())
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            const auto d = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((d & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (d & 0x3Fu);
+        }
+        // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+        if ((more == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+            (more == 3 && (code < 0x10000 || code > 0x10FFFF)))
+            return false;
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return true;
 }
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// Small text helpers shared by the core. Core text is std::string holding
+// Small text helpers shared by every part of the program. Core text is std::string holding
 // Latin-1 bytes; literals in the sources are UTF-8 and pass through latin1().
 
 #include <string>
@@ -8,9 +8,14 @@
 
 namespace grafolin {
 
-// UTF-8 to Latin-1; characters outside Latin-1 become '?'.
-std::string latin1(std::string_view utf8);
+// What becomes of a character that Latin-1 cannot hold.
+enum class Unmappable { Question, Drop };
+
+// UTF-8 to Latin-1; characters outside Latin-1 become '?' or are left out.
+std::string latin1(std::string_view utf8, Unmappable unmappable = Unmappable::Question);
 std::string utf8FromLatin1(std::string_view latin1Text);
+// Whether the bytes are well-formed UTF-8.
+bool isUtf8(std::string_view text);
 
 // Replaces every occurrence scanning once from left to right, continuing
 // after each replaced occurrence; ASCII letters match ignoring case.

@@ -1,0 +1,55 @@
+#pragma once
+// The Form's ports to the desktop: message boxes, the clipboard, file
+// dialogs and the file store. The window fills them with Qt, the `generate`
+// command with the console, tests with stand-ins.
+//
+// Messages and paths cross these ports as UTF-8, the way the desktop and the
+// file system name things; text of the code itself stays Latin-1.
+
+#include <optional>
+#include <string>
+
+namespace grafolin {
+
+class ErrorSink {
+public:
+    virtual ~ErrorSink() = default;
+    // A handler stopped: the window's error box.
+    virtual void showError(const std::string& utf8Message) = 0;
+    // Something the user should know, while the work went on.
+    virtual void showWarning(const std::string& utf8Message) { showError(utf8Message); }
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void setText(const std::string& latin1Text) = 0;
+};
+
+// Open and save dialogs; an empty result means the user cancelled. Paths are
+// the file system's names, decoded as UTF-8.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual std::optional<std::string> openFileName(const std::string& filter) = 0;
+    virtual std::optional<std::string> saveFileName(const std::string& filter,
+                                                    const std::string& defaultExtension,
+                                                    const std::string& proposedName) = 0;
+};
+
+// The outcome of a write: on failure the reason the system gave, in German
+// where the system has a German text for it.
+struct WriteResult {
+    bool ok = true;
+    std::string reason; // UTF-8
+};
+
+// Reads and writes whole files; a write never leaves half a file behind.
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+    virtual std::optional<std::string> read(const std::string& path) = 0;
+    virtual WriteResult write(const std::string& path, const std::string& bytes) = 0;
+};
+
+} // namespace grafolin
