@@ -1,10 +1,13 @@
 #include "app/form.h"
 
+#include "base/lines.h"
 #include "base/text.h"
 
 #include "../support/stand_ins.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace grafolin;
 using namespace grafolin::testing;
@@ -439,4 +442,47 @@ TEST_F(FormTest, MenuTicksToggleAndAboutBoxComesAndGoes) {
     EXPECT_TRUE(form.aboutBoxVisible());
     form.Form2Deactivate();
     EXPECT_FALSE(form.aboutBoxVisible());
+}
+
+TEST_F(FormTest, AFileLargerThanTheTableSaysWhatWasLeftOut) {
+    std::string content = "-";
+    for (int c = 1; c <= 1000; ++c)
+        content += ";R" + std::to_string(c);
+    content += "\r\n";
+    for (int r = 1; r <= 1000; ++r)
+        content += "z" + std::to_string(r) + ";1\r\n";
+    files.files["/d/gross.txt"] = content;
+    dialogs.answers = {"/d/gross.txt"};
+    form.Dateiffnen1Click();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(
+        sink.warnings,
+        (std::vector<std::string>{
+            "Die Datei hat mehr als 998 Datenzeilen; nur die ersten 998 werden verwendet.",
+            "Die Datei hat mehr als 998 Datenspalten; nur die ersten 998 werden verwendet."}));
+    // The size boxes show what the table holds, and a save writes exactly that.
+    EXPECT_EQ(text("anzahl"), "999");
+    EXPECT_EQ(text("anzahlreihen"), "999");
+    dialogs.answers = {"/d/wieder.txt"};
+    form.Datenspeichern1Click();
+    const auto saved = splitLines(files.files["/d/wieder.txt"]);
+    EXPECT_EQ(saved.size(), 999u);
+    EXPECT_EQ(std::count(saved[0].begin(), saved[0].end(), ';'), 998);
+}
+
+TEST_F(FormTest, APathOutsideAsciiNamesTheChartInLatin1AndShowsAsTyped) {
+    files.files["/d/Größe.txt"] = "-;A\r\nx;1\r\n";
+    files.files["/d/Ωmega €.txt"] = "-;A\r\nx;1\r\n";
+    dialogs.answers = {"/d/Größe.txt", "/d/Ωmega €.txt", "/d/Öl.txt"};
+    form.Dateiffnen1Click();
+    EXPECT_EQ(text("name"), latin1("Größe"));
+    form.Dateiffnen1Click();
+    EXPECT_EQ(text("name"), "mega "); // characters outside Latin-1 are left out
+    form.Dateiffnen1Click();
+    EXPECT_EQ(sink.messages.at(0), "Datei /d/Öl.txt kann nicht geöffnet werden");
+    // The save dialog proposes the name as the desktop writes it.
+    form.setText("name", latin1("Größe"));
+    dialogs.answers = {std::nullopt};
+    form.Datenspeichern1Click();
+    EXPECT_EQ(dialogs.proposedNames.back(), "Größe");
 }

@@ -1,12 +1,19 @@
 #include "app/generate_command.h"
 
+#include "app/control_table.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 using namespace grafolin;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -35,8 +42,8 @@ TEST(GenerateCommand, WritesTheCodeAsASavedTexFile) {
     EXPECT_TRUE(r.err.empty());
     EXPECT_EQ(r.out.substr(0, 17), "%Schriftgr\xF6\xDF"
                                    "e, La"); // Latin-1
-    EXPECT_NE(r.out.find("\\caption{Woche}\r\n"), std::string::npos);
-    EXPECT_EQ(r.out.find("\n\n"), std::string::npos); // every line ends in CR LF
+    EXPECT_THAT(r.out, HasSubstr("\\caption{Woche}\r\n"));
+    EXPECT_THAT(r.out, Not(HasSubstr("\n\n"))); // every line ends in CR LF
     EXPECT_EQ(r.out.substr(r.out.size() - 16), "\\end{document}\r\n");
 }
 
@@ -94,9 +101,8 @@ TEST(GenerateCommand, UsageAndDataErrorsGiveOneLineAndStatusTwo) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
-    EXPECT_NE(run({"Balken", "--data", "/no/such/file.txt"})
-                  .err.find("Datei /no/such/file.txt kann nicht geöffnet werden"),
-              std::string::npos);
+    EXPECT_THAT(run({"Balken", "--data", "/no/such/file.txt"}).err,
+                HasSubstr("Datei /no/such/file.txt kann nicht geöffnet werden"));
 }
 
 TEST(GenerateCommand, HelpExplainsTheContract) {
@@ -104,18 +110,102 @@ TEST(GenerateCommand, HelpExplainsTheContract) {
     EXPECT_EQ(r.status, 0);
     for (const char* part : {"Usage: grafolin generate CHART", "--data FILE", "--example", "--set",
                              "--output", "Exit status"})
-        EXPECT_NE(r.out.find(part), std::string::npos) << part;
+        EXPECT_THAT(r.out, HasSubstr(part)) << part;
 }
 
 TEST(GenerateCommand, SettingsActAsAUserWould) {
     // A check box is clicked only when its state differs; its handler runs.
     const CommandRun r = run({"Balken", "--example", "--set", "dreid=1", "--set", "dreid=1"});
     ASSERT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("\\pspolygon[linewidth=0.3pt,linearc=0.2pt"), std::string::npos);
+    EXPECT_THAT(r.out, HasSubstr("\\pspolygon[linewidth=0.3pt,linearc=0.2pt"));
     // An edit's text is typed: a point becomes the decimal comma.
     const CommandRun typed = run({"Balken", "--example", "--set", "balken=0.5"});
     ASSERT_EQ(typed.status, 0) << typed.err;
     // An axis caption typed on one tab reaches the code once the field is left.
     const CommandRun caption = run({"Punkt", "--example", "--set", "kursxachse=Tag"});
-    EXPECT_NE(caption.out.find("{ \\normalsize Tag }   % x-Achsenbeschriftung"), std::string::npos);
+    EXPECT_THAT(caption.out, HasSubstr("{ \\normalsize Tag }   % x-Achsenbeschriftung"));
+}
+
+TEST(GenerateCommand, TheRequestedChartStaysCurrentWhenASettingTakesItsTabAway) {
+    const std::string oneSeries = dataFile("one-series.txt", "-;A\r\nx;1\r\ny;2\r\n");
+    // Three columns leave two series: the tab row no longer offers "Balken3".
+    const CommandRun interval = run({"Balken3", "--example", "--set", "anzahlreihen=3"});
+    ASSERT_EQ(interval.status, 0) << interval.err;
+    EXPECT_THAT(interval.out, Not(HasSubstr("\\psdots")));
+    EXPECT_THAT(interval.out, HasSubstr("\\begin{pspicture}( -0.5 , -5.8 )( 0.5 , 5 )"));
+    // Two series take "Kuchen" out of the row; the pie of the first series is drawn.
+    const CommandRun pie = run({"Kuchen", "--data", oneSeries, "--set", "anzahlreihen=3"});
+    ASSERT_EQ(pie.status, 0) << pie.err;
+    EXPECT_THAT(pie.out, HasSubstr("\\pswedge"));
+}
+
+TEST(GenerateCommand, ASettingItsHandlerRefusesEndsTheRunWithNothingWritten) {
+    const std::string path = std::string(GRAFOLIN_BINARY_DIR) + "/refused-setting.tex";
+    std::remove(path.c_str());
+    const CommandRun r = run({"Balken", "--example", "--set", "anzahl=", "--output", path});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "'' ist kein gültiger Integerwert\n");
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_FALSE(std::ifstream(path).good());
+}
+
+TEST(GenerateCommand, RowsAndColumnsLeftOutOfTheTableAreReported) {
+    std::string tall = "-;A\r\n";
+    for (int r = 1; r <= 1000; ++r)
+        tall += "z" + std::to_string(r) + ";" + std::to_string(r) + "\r\n";
+    std::string wide = "-";
+    for (int c = 1; c <= 1000; ++c)
+        wide += ";R" + std::to_string(c);
+    wide += "\r\nx" + std::string(1000, ';') + "\r\n";
+    const struct {
+        std::string file, warning;
+    } cases[] = {
+        {dataFile("tall.txt", tall),
+         "Die Datei hat mehr als 998 Datenzeilen; nur die ersten 998 werden verwendet.\n"},
+        {dataFile("wide.txt", wide),
+         "Die Datei hat mehr als 998 Datenspalten; nur die ersten 998 werden verwendet.\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = run({"Punkt", "--data", c.file, "--set", "komplettelatexdatei=0"});
+        EXPECT_EQ(r.err.substr(0, c.warning.size()), c.warning);
+        EXPECT_THAT(r.out, Not(HasSubstr("z999")));
+    }
+    EXPECT_EQ(run({"Punkt", "--data", cases[0].file}).status, 0);
+}
+
+TEST(GenerateCommand, PathsAreShownAsTypedAndNamesReachTheCodeInLatin1) {
+    const std::string umlauts = dataFile("Größe.txt", "-;A\r\nx;1\r\ny;2\r\n");
+    const CommandRun r = run({"Kuchen", "--data", umlauts});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("\\caption{Gr\xF6\xDF"
+                                 "e}\r\n"));
+    const CommandRun missing = run({"Kuchen", "--data", "/nicht/da/Öl.txt"});
+    EXPECT_EQ(missing.err,
+              "grafolin generate: Datei /nicht/da/Öl.txt kann nicht geöffnet werden\n");
+    // Bytes that are not UTF-8 never reach a document.
+    EXPECT_EQ(run({"Kuchen", "--example", "--set",
+                   "name=Gr\xF6\xDF"
+                   "e"})
+                  .status,
+              2);
+}
+
+TEST(GenerateCommand, HelpNamesExactlyTheSettableKeys) {
+    const std::string help = run({"--help"}).out;
+    std::set<std::string> listed;
+    std::istringstream lines(help.substr(help.find("--set K=V")));
+    std::string line;
+    while (std::getline(lines, line) && line.rfind("--output", 0) != 0) {
+        if (line.rfind(std::string(17, ' '), 0) != 0 || line[17] == ' ')
+            continue;
+        std::istringstream words(line);
+        for (std::string word; words >> word;)
+            listed.insert(word);
+    }
+    const auto keys = generateKeys();
+    EXPECT_EQ(listed, std::set<std::string>(keys.begin(), keys.end()));
+    for (const auto& key : keys)
+        EXPECT_THAT(run({"Balken", "--example", "--set", key + "=x"}).err,
+                    Not(HasSubstr("unknown key")))
+            << key;
 }

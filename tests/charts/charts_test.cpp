@@ -4,11 +4,14 @@
 #include "app/chart_tabs.h"
 
 #include "../support/expect_error.h"
+
 #include "../support/lines.h"
+#include <gmock/gmock.h>
 
 using namespace grafolin;
 using grafolin::testing::has;
 using grafolin::testing::linesWith;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -128,8 +131,8 @@ TEST(BarChart, WorkedExample) {
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[0], "\\psframe[linewidth=0.3pt,fillstyle=solid,fillcolor=f1]( -2 , -4 ) ( -1 "
                          ", -2 )                 % Balken");
-    EXPECT_NE(frames[1].find("( -0.5 , -4 ) ( 0.5 , 0 )"), std::string::npos);
-    EXPECT_NE(frames[2].find("( 1 , -4 ) ( 2 , 4 )"), std::string::npos);
+    EXPECT_THAT(frames[1], HasSubstr("( -0.5 , -4 ) ( 0.5 , 0 )"));
+    EXPECT_THAT(frames[2], HasSubstr("( 1 , -4 ) ( 2 , 4 )"));
     EXPECT_EQ(linesWith(lines, "\\rput[t]")[0],
               "\\rput[t]( -1.5 , -1.4 ) {\\normalsize 10}%                             Werte "
               "\xFC"
@@ -213,9 +216,9 @@ TEST(StackedChart, WorkedExample) {
     ASSERT_EQ(frames.size(), 4u);
     EXPECT_EQ(frames[0], "\\psframe[linewidth=0.3pt,fillstyle=solid,fillcolor=f1]( -1.45 , -4 ) ( "
                          "-0.25 , 2 )                 % Balken");
-    EXPECT_NE(frames[1].find("( -1.45 , 2 ) ( -0.25 , 4 )"), std::string::npos);
-    EXPECT_NE(frames[2].find("( 0.25 , -4 ) ( 1.45 , 0 )"), std::string::npos);
-    EXPECT_NE(frames[3].find("( 0.25 , 0 ) ( 1.45 , 4 )"), std::string::npos);
+    EXPECT_THAT(frames[1], HasSubstr("( -1.45 , 2 ) ( -0.25 , 4 )"));
+    EXPECT_THAT(frames[2], HasSubstr("( 0.25 , -4 ) ( 1.45 , 0 )"));
+    EXPECT_THAT(frames[3], HasSubstr("( 0.25 , 0 ) ( 1.45 , 4 )"));
     EXPECT_TRUE(has(lines, "\\rput[t]( -0.85 , -0.9 ) {\\normalsize 3}%                           "
                            "  Werte in Balken schreiben"));
     EXPECT_EQ(linesWith(lines, "\\rput[r]{35}( -0.75 , -4.3 ) { \\normalsize A}").size(), 2u);
@@ -229,8 +232,9 @@ TEST(StackedChart, PercentModeScalesRowsToTheLargestSum) {
         code(ChartTab::Balken2, table({"X", "Y"}, {{"A", {"1", "3"}}, {"B", {"5", "5"}}}), s);
     const auto frames = linesWith(lines, "% Balken");
     ASSERT_EQ(frames.size(), 4u);
-    EXPECT_NE(frames[1].find(" , 4 )"), std::string::npos); // both bars reach the full height
-    EXPECT_NE(frames[3].find(" , 4 )"), std::string::npos);
+    // Both bars reach the full height.
+    EXPECT_THAT(frames[1], HasSubstr(" , 4 )"));
+    EXPECT_THAT(frames[3], HasSubstr(" , 4 )"));
     EXPECT_EQ(linesWith(lines, "(25\\,\\%)").size(), 1u);
     EXPECT_EQ(linesWith(lines, "(75\\,\\%)").size(), 1u);
     EXPECT_EQ(linesWith(lines, "(50\\,\\%)").size(), 2u);
@@ -257,8 +261,8 @@ TEST(StackedChart, NegativeSegmentRunsDownwards) {
         code(ChartTab::Balken2, table({"X", "Y"}, {{"A", {"4", "-2"}}}), on(ChartTab::Balken2)),
         "% Balken");
     ASSERT_EQ(frames.size(), 2u);
-    EXPECT_NE(frames[0].find("( -0.6 , -4 ) ( 0.6 , 12 )"), std::string::npos);
-    EXPECT_NE(frames[1].find("( -0.6 , 12 ) ( 0.6 , 4 )"), std::string::npos);
+    EXPECT_THAT(frames[0], HasSubstr("( -0.6 , -4 ) ( 0.6 , 12 )"));
+    EXPECT_THAT(frames[1], HasSubstr("( -0.6 , 12 ) ( 0.6 , 4 )"));
 }
 
 TEST(IntervalChart, GeometryOfThreeRows) {
@@ -268,12 +272,12 @@ TEST(IntervalChart, GeometryOfThreeRows) {
     EXPECT_NE(linesWith(lines, "\\begin{pspicture}( -2.8 , -5.8 )( 2.8 , 5 )").size(), 0u);
     const auto bars3 = linesWith(lines, "\\psframe[linewidth=0.3pt");
     ASSERT_EQ(bars3.size(), 3u);
-    EXPECT_NE(bars3[0].find("( -2.3 , -4 ) ( -1.1 , 0 )"), std::string::npos);
-    EXPECT_NE(bars3[1].find("( -0.6 , -4 ) ( 0.6 , -0.8 )"), std::string::npos);
-    EXPECT_NE(bars3[2].find("( 1.1 , -4 ) ( 2.3 , 1.6 )"), std::string::npos);
+    EXPECT_THAT(bars3[0], HasSubstr("( -2.3 , -4 ) ( -1.1 , 0 )"));
+    EXPECT_THAT(bars3[1], HasSubstr("( -0.6 , -4 ) ( 0.6 , -0.8 )"));
+    EXPECT_THAT(bars3[2], HasSubstr("( 1.1 , -4 ) ( 2.3 , 1.6 )"));
     const auto boxes = linesWith(lines, "\\psframe[linewidth=0.45pt]");
     ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_NE(boxes[0].find("( -2.1 , -2.4 ) ( -1.3 , 2.4 )"), std::string::npos);
+    EXPECT_THAT(boxes[0], HasSubstr("( -2.1 , -2.4 ) ( -1.3 , 2.4 )"));
     EXPECT_TRUE(has(lines, "\\rput[t]( -1.7 , 0.6 ) {\\normalsize 5}%                             "
                            "Werte \xFC"
                            "ber Balken schreiben"));

@@ -1,5 +1,5 @@
 // Whole generated documents against the golden files, driven through the
-// Form exactly as `grafolin generate` drives it.
+// Form exactly as `grafolin generate` drives it. Each case is its own test.
 
 #include "app/generate_command.h"
 
@@ -38,15 +38,18 @@ std::vector<GoldenCase> readCases() {
     return cases;
 }
 
+class Golden : public ::testing::TestWithParam<GoldenCase> {};
+
 } // namespace
 
-TEST(Golden, GeneratedDocumentsMatchTheirGoldenFiles) {
-    const auto cases = readCases();
-    ASSERT_GE(cases.size(), 10u);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        const auto result = grafolin::generateCode(c.args);
-        ASSERT_EQ(result.status, 0) << result.error;
-        grafolin::testing::expectGolden(c.file, result.text);
-    }
+TEST_P(Golden, DocumentMatchesItsGoldenFile) {
+    const GoldenCase& c = GetParam();
+    const auto result = grafolin::generateCode(c.args);
+    ASSERT_EQ(result.status, 0) << result.error;
+    grafolin::testing::expectGolden(c.file, result.text);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(readCases()),
+                         [](const ::testing::TestParamInfo<GoldenCase>& param) {
+                             return param.param.file.substr(0, param.param.file.find('.'));
+                         });

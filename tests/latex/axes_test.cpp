@@ -4,7 +4,10 @@
 
 #include "../support/expect_error.h"
 
+#include <gmock/gmock.h>
+
 using namespace grafolin;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -123,7 +126,7 @@ TEST(Axes, GridStyleAndCaptionsAreTakenAsGiven) {
     in.gitter = "none";
     in.xachse = "Umsatz, Mio";
     const auto lines = axes(column({"47"}), in);
-    EXPECT_NE(lines[2].find("linestyle=none@@@"), std::string::npos);
+    EXPECT_THAT(lines[2], HasSubstr("linestyle=none@@@"));
     EXPECT_EQ(finishingPass({lines[19]}, "").lines[0],
               "\\rput[l]( 3.5 , -4.3) { \\normalsize Umsatz, Mio }   % x-Achsenbeschriftung");
 }
