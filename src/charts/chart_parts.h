@@ -1,17 +1,51 @@
 #pragma once
-// Pieces that several generators write the same way.
+// Pieces that several generators write the same way, and the quantities
+// they share.
+//
+// Glossary of the one-letter quantities of the charts with a value axis
+// (the names the chart descriptions use):
+//   H  the height of the value axis in cm (the edit "Höhe")
+//   U  the y of the plot's bottom edge, -H/2 with two decimals
+//   L  the x of the plot's left edge (for lying bars: its bottom edge)
+//   W  the width of all bars with their gaps
+//   B  the bar width, S the separator between rows, A the gap between the
+//      bars of one row (the edits "Balkenbreite", "Separator", "Abstand")
+//   P  how far the next bar starts right of L
+//   E  P + B, where that bar ends; Z  P + B/2, its middle
+//   T  the top of a bar: its value scaled to H, measured from U
+//   D  the depth of the 3D look (the edits "dreidtiefe", "dreidIItiefe")
+//   M  the largest value, or the largest row sum of the stacked chart
+//   K  the fill colour of the current style
 
 #include "charts/settings.h"
 #include "latex/axes.h"
 #include "latex/numbers.h"
+#include "latex/preamble.h"
 
 #include <string>
+#include <vector>
 
 namespace grafolin::parts {
+
+// The charts keep several working quantities (U, L, P, E, Z, T, M, ...) in
+// double precision while computing in extended precision: storing a value
+// here rounds it exactly as the chart's arithmetic has always rounded it, so
+// the numbers in the code come out digit for digit the same.
+inline double keptAsDouble(Real x) {
+    return static_cast<double>(x);
+}
 
 // A number in the general format with a decimal comma.
 inline std::string f(Real x) {
     return formatGeneral(x);
+}
+
+// The lines every chart with a value axis starts with: the document head,
+// the unit and the centring.
+inline void writeChartHead(std::vector<std::string>& out, const Settings& s) {
+    WriteDocumentHead(out, s.frame);
+    out.emplace_back("\\psset{unit=1cm}");
+    out.emplace_back("\\begin{center}");
 }
 
 inline const std::string pictureComment =

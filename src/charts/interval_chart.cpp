@@ -22,9 +22,7 @@ ChartCode intervalChart(const DataTable& table, const Settings& s) {
 
     ChartCode code;
     auto& out = code.buffer;
-    WriteDocumentHead(out, s.frame);
-    out.emplace_back("\\psset{unit=1cm}");
-    out.emplace_back("\\begin{center}");
+    writeChartHead(out, s);
 
     const Real H = parseFloat(s.durchmesser);
     const Real U = round2(-H / 2);
