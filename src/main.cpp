@@ -2,6 +2,7 @@
 // that writes a chart's code without a display.
 
 #include "app/generate_command.h"
+#include "base/version.h"
 #include "gui/main_window.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("grafolin");
-    QApplication::setApplicationVersion("0.5.12");
+    QApplication::setApplicationVersion(grafolin::programVersion);
     QGuiApplication::setDesktopFileName("grafolin");
     grafolin::MainWindow window;
     window.show();

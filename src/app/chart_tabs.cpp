@@ -10,7 +10,7 @@ namespace grafolin {
 namespace {
 
 // In the order of the enum, which is the order of the tab row.
-const std::array<ChartTabSpec, 5> chartTabs = {{
+const std::array<ChartTabInfo, 5> chartTabs = {{
     {ChartTab::Kuchen, "Kuchen", "TabSheet4", "Button1", &Form::TabSheet4Show, &Form::Button1Click,
      &pieChart},
     {ChartTab::Balken, "Balken", "TabSheet5", "Button2", &Form::TabSheet5Show, &Form::Button2Click,
@@ -35,20 +35,20 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 } // namespace
 
-const ChartTabSpec& chartTabSpec(ChartTab tab) {
+const ChartTabInfo& chartTabInfo(ChartTab tab) {
     return chartTabs[static_cast<std::size_t>(tab)];
 }
 
 std::optional<ChartTab> chartTabFromName(std::string_view name) {
-    for (const auto& spec : chartTabs)
-        if (sameIgnoringCase(name, spec.caption))
-            return spec.tab;
+    for (const auto& info : chartTabs)
+        if (sameIgnoringCase(name, info.caption))
+            return info.tab;
     return std::nullopt;
 }
 
 FinishedCode generateChart(ChartTab tab, const DataTable& table, const Settings& settings,
                            const std::string& polygonLabel) {
-    const ChartCode code = chartTabSpec(tab).generator(table, settings);
+    const ChartCode code = chartTabInfo(tab).generator(table, settings);
     return finishingPass(code.buffer, code.polygon.value_or(polygonLabel));
 }
 

@@ -14,7 +14,7 @@ namespace grafolin {
 
 class Form;
 
-struct ChartTabSpec {
+struct ChartTabInfo {
     ChartTab tab;
     const char* caption;    // the tab's text, also CHART of `grafolin generate`
     const char* pageName;   // the tab sheet
@@ -24,7 +24,7 @@ struct ChartTabSpec {
     ChartCode (*generator)(const DataTable&, const Settings&);
 };
 
-const ChartTabSpec& chartTabSpec(ChartTab tab);
+const ChartTabInfo& chartTabInfo(ChartTab tab);
 
 // The tab with that caption; letter case is ignored.
 std::optional<ChartTab> chartTabFromName(std::string_view name);

@@ -26,7 +26,7 @@ using K = ControlKind;
 using F = Form;
 using S = Settings;
 
-std::vector<ControlSpec> buildTable() {
+std::vector<ControlInfo> buildTable() {
     return {
         // Shared settings over the chart tabs.
         {.name = "durchmesser",
@@ -315,23 +315,23 @@ std::vector<ControlSpec> buildTable() {
 
 } // namespace
 
-const std::vector<ControlSpec>& controlTable() {
-    static const std::vector<ControlSpec> table = buildTable();
+const std::vector<ControlInfo>& controlTable() {
+    static const std::vector<ControlInfo> table = buildTable();
     return table;
 }
 
-const ControlSpec* findControl(std::string_view name) {
+const ControlInfo* findControl(std::string_view name) {
     const auto& table = controlTable();
     const auto it = std::find_if(table.begin(), table.end(),
-                                 [name](const ControlSpec& spec) { return spec.name == name; });
+                                 [name](const ControlInfo& info) { return info.name == name; });
     return it == table.end() ? nullptr : &*it;
 }
 
 std::vector<std::string> generateKeys() {
     std::vector<std::string> keys;
-    for (const auto& spec : controlTable())
-        if (spec.generateKey)
-            keys.emplace_back(spec.name);
+    for (const auto& info : controlTable())
+        if (info.generateKey)
+            keys.emplace_back(info.name);
     return keys;
 }
 

@@ -27,7 +27,7 @@ using FormHandler = void (Form::*)();
 using SettingsField = std::variant<std::monostate, std::string Settings::*, int Settings::*,
                                    bool Settings::*, bool FrameOptions::*>;
 
-struct ControlSpec {
+struct ControlInfo {
     const char* name;
     ControlKind kind;
     const char* caption;                   // UTF-8, as the window labels the control
@@ -45,9 +45,9 @@ struct ControlSpec {
     bool generateKey = true; // `grafolin generate --set` takes it
 };
 
-const std::vector<ControlSpec>& controlTable();
+const std::vector<ControlInfo>& controlTable();
 // The row of a control, or nullptr.
-const ControlSpec* findControl(std::string_view name);
+const ControlInfo* findControl(std::string_view name);
 
 // The names that `generate --set` takes, in table order, for each group of
 // its help: edits and size boxes, lists and radio groups, check boxes and

@@ -13,41 +13,41 @@
 namespace grafolin {
 
 Form::Form() {
-    for (const ControlSpec& spec : controlTable()) {
-        switch (spec.kind) {
+    for (const ControlInfo& info : controlTable()) {
+        switch (info.kind) {
         case ControlKind::Edit:
         case ControlKind::SizeBox: {
             EditControl e;
-            e.text = spec.text;
-            e.choices = spec.entries;
-            e.maxLength = spec.maxLength;
-            e.keyRule = spec.keyRule;
-            static_cast<Control&>(e) = {spec.name, spec.kind, spec.visible, spec.enabled};
+            e.text = info.text;
+            e.choices = info.entries;
+            e.maxLength = info.maxLength;
+            e.keyRule = info.keyRule;
+            static_cast<Control&>(e) = {info.name, info.kind, info.visible, info.enabled};
             m_controls.addEdit(std::move(e));
             break;
         }
         case ControlKind::List:
         case ControlKind::RadioGroup: {
             ListControl l;
-            l.entries = spec.entries;
-            l.index = spec.index;
-            static_cast<Control&>(l) = {spec.name, spec.kind, spec.visible, spec.enabled};
+            l.entries = info.entries;
+            l.index = info.index;
+            static_cast<Control&>(l) = {info.name, info.kind, info.visible, info.enabled};
             m_controls.addList(std::move(l));
             break;
         }
         case ControlKind::Check:
         case ControlKind::MenuCheck: {
             CheckControl c;
-            c.checked = spec.checked;
-            static_cast<Control&>(c) = {spec.name, spec.kind, spec.visible, spec.enabled};
+            c.checked = info.checked;
+            static_cast<Control&>(c) = {info.name, info.kind, info.visible, info.enabled};
             m_controls.addCheck(std::move(c));
             break;
         }
         }
-        if (spec.change)
-            m_controls.onChange(spec.name, [this, handler = spec.change] { (this->*handler)(); });
-        if (spec.exit)
-            m_controls.onExit(spec.name, [this, handler = spec.exit] { (this->*handler)(); });
+        if (info.change)
+            m_controls.onChange(info.name, [this, handler = info.change] { (this->*handler)(); });
+        if (info.exit)
+            m_controls.onExit(info.name, [this, handler = info.exit] { (this->*handler)(); });
     }
     m_controls.setNotify(
         [this](const std::string& name) { notify(&FormObserver::controlChanged, name); });
@@ -140,10 +140,6 @@ void Form::showPage(Page page) {
     notify(&FormObserver::pageChanged);
 }
 
-bool Form::chartTabInRow(ChartTab tab) const {
-    return m_tabInRow.at(tab);
-}
-
 std::vector<ChartTab> Form::chartTabRow() const {
     std::vector<ChartTab> row;
     for (const ChartTab tab : allChartTabs)
@@ -185,24 +181,24 @@ void Form::warn(const std::string& utf8Message) {
 Settings Form::settings() const {
     Settings s;
     s.tab = m_currentTab;
-    for (const ControlSpec& spec : controlTable()) {
+    for (const ControlInfo& info : controlTable()) {
         std::visit(
             [&](auto field) {
                 using Field = decltype(field);
                 if constexpr (std::is_same_v<Field, std::string Settings::*>) {
-                    if (const EditControl* e = edit(spec.name))
+                    if (const EditControl* e = edit(info.name))
                         s.*field = e->text;
                     else
-                        s.*field = listRef(spec.name).selectedText();
+                        s.*field = listRef(info.name).selectedText();
                 } else if constexpr (std::is_same_v<Field, int Settings::*>) {
-                    s.*field = listRef(spec.name).index;
+                    s.*field = listRef(info.name).index;
                 } else if constexpr (std::is_same_v<Field, bool Settings::*>) {
-                    s.*field = checkRef(spec.name).checked;
+                    s.*field = checkRef(info.name).checked;
                 } else if constexpr (std::is_same_v<Field, bool FrameOptions::*>) {
-                    s.frame.*field = checkRef(spec.name).checked;
+                    s.frame.*field = checkRef(info.name).checked;
                 }
             },
-            spec.field);
+            info.field);
     }
     return s;
 }

@@ -82,9 +82,6 @@ public:
     // also when the text stays the same.
     void chooseChoice(const std::string& name, const std::string& entryText);
     void clickCheck(const std::string& name); // a check box or a menu check item
-    std::optional<char> keyPress(const std::string& name, char typed) const {
-        return m_controls.keyPress(name, typed);
-    }
 
     // --- Table ------------------------------------------------------------
     const DataTable& table() const { return m_table; }
@@ -98,7 +95,6 @@ public:
     Page page() const { return m_page; }
     void showPage(Page page);
     ChartTab currentChartTab() const { return m_currentTab; }
-    bool chartTabInRow(ChartTab tab) const;
     std::vector<ChartTab> chartTabRow() const;
     void clickChartTab(ChartTab tab); // the show handler and PageControl2Change run
     // Keeps the current chart tab current when a setting takes it out of the

@@ -15,7 +15,7 @@ namespace grafolin {
 // --- Start and activation ------------------------------------------------
 
 void Form::FormShow() {
-    (this->*chartTabSpec(m_currentTab).show)();
+    (this->*chartTabInfo(m_currentTab).show)();
 }
 
 void Form::FormActivate() {
@@ -33,7 +33,7 @@ void Form::clickChartTab(ChartTab tab) {
 void Form::makeCurrent(ChartTab tab) {
     m_currentTab = tab;
     notify(&FormObserver::chartTabsChanged);
-    (this->*chartTabSpec(tab).show)();
+    (this->*chartTabInfo(tab).show)();
     PageControl2Change();
 }
 
@@ -319,7 +319,7 @@ void Form::returnPressed() {
 }
 
 void Form::clickGenerate(ChartTab tab) {
-    (this->*chartTabSpec(tab).click)();
+    (this->*chartTabInfo(tab).click)();
 }
 
 void Form::generateChart(ChartTab chart) {

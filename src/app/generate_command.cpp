@@ -50,10 +50,10 @@ std::string keyList(const std::string& heading, std::initializer_list<ControlKin
     const std::string indent(17, ' ');
     std::string out = std::string(15, ' ') + heading + "\n";
     std::string line = indent;
-    for (const ControlSpec& spec : controlTable()) {
-        if (!spec.generateKey || std::find(kinds.begin(), kinds.end(), spec.kind) == kinds.end())
+    for (const ControlInfo& info : controlTable()) {
+        if (!info.generateKey || std::find(kinds.begin(), kinds.end(), info.kind) == kinds.end())
             continue;
-        const std::string name = spec.name;
+        const std::string name = info.name;
         if (line.size() > indent.size() && line.size() + 1 + name.size() > width) {
             out += line + "\n";
             line = indent;
@@ -91,8 +91,8 @@ struct UsageError {
 
 // Gives one control its value as a user of the window would.
 void applySetting(Form& form, const std::string& key, const std::string& value) {
-    const ControlSpec* spec = findControl(key);
-    if (!spec || !spec->generateKey)
+    const ControlInfo* info = findControl(key);
+    if (!info || !info->generateKey)
         throw UsageError{"unknown key '" + key + "' (see grafolin generate --help)"};
     const std::string text = latin1(value);
     if (form.edit(key)) {

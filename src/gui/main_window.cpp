@@ -104,16 +104,16 @@ void MainWindow::buildMenus() {
     QMenu* options = menuBar()->addMenu("Sonstige Einstellungen");
     // The two comparison items are radio items of one group.
     auto* comparison = new QActionGroup(this);
-    for (const ControlSpec& spec : controlTable()) {
-        if (spec.kind != ControlKind::MenuCheck)
+    for (const ControlInfo& info : controlTable()) {
+        if (info.kind != ControlKind::MenuCheck)
             continue;
-        QAction* action = options->addAction(QString::fromUtf8(spec.caption));
-        action->setObjectName(spec.name);
+        QAction* action = options->addAction(QString::fromUtf8(info.caption));
+        action->setObjectName(info.name);
         action->setCheckable(true);
-        m_menuChecks[spec.name] = action;
+        m_menuChecks[info.name] = action;
         connect(action, &QAction::triggered, this,
-                [this, name = std::string(spec.name)] { m_form.clickCheck(name); });
-        if (std::string_view(spec.name).find("Vergleich") != std::string_view::npos)
+                [this, name = std::string(info.name)] { m_form.clickCheck(name); });
+        if (std::string_view(info.name).find("Vergleich") != std::string_view::npos)
             comparison->addAction(action);
     }
     options->addSeparator();
@@ -209,9 +209,9 @@ QWidget* MainWindow::buildChartArea() {
 }
 
 QWidget* MainWindow::buildTabPage(ChartTab tab) {
-    const ChartTabSpec& spec = chartTabSpec(tab);
+    const ChartTabInfo& info = chartTabInfo(tab);
     auto* page = new QWidget;
-    page->setObjectName(spec.pageName);
+    page->setObjectName(info.pageName);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(layoutGroup(tab));
@@ -223,7 +223,7 @@ QWidget* MainWindow::buildTabPage(ChartTab tab) {
     bottom->addWidget(preview);
     bottom->addStretch();
     auto* generate = new QPushButton("Generieren!");
-    generate->setObjectName(spec.buttonName);
+    generate->setObjectName(info.buttonName);
     generate->setDefault(true);
     generate->setMinimumHeight(32);
     connect(generate, &QPushButton::clicked, this, [this, tab] { m_form.clickGenerate(tab); });

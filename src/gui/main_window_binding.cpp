@@ -27,8 +27,8 @@
 namespace grafolin {
 
 QWidget* MainWindow::bind(const char* name) {
-    const ControlSpec* spec = findControl(name);
-    switch (spec->kind) {
+    const ControlInfo* info = findControl(name);
+    switch (info->kind) {
     case ControlKind::Edit:
         return bindEdit(name);
     case ControlKind::SizeBox:
@@ -222,7 +222,7 @@ void MainWindow::chartTabsChanged() {
     while (m_chartTabs->count() > 0)
         m_chartTabs->removeTab(0);
     for (const ChartTab tab : m_form.chartTabRow()) {
-        const int index = m_chartTabs->addTab(QString::fromUtf8(chartTabSpec(tab).caption));
+        const int index = m_chartTabs->addTab(QString::fromUtf8(chartTabInfo(tab).caption));
         m_chartTabs->setTabData(index, static_cast<int>(tab));
         if (tab == m_form.currentChartTab())
             m_chartTabs->setCurrentIndex(index);

@@ -155,16 +155,8 @@ Real roundHalfEven(Real x) {
     return std::nearbyint(x);
 }
 
-Real truncate(Real x) {
-    return std::trunc(checked(x));
-}
-
 Real round2(Real x) {
     return roundHalfEven(x * 100) / 100;
-}
-
-Real round1(Real x) {
-    return roundHalfEven(x * 10) / 10;
 }
 
 Real divide(Real dividend, Real divisor) {

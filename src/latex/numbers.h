@@ -28,9 +28,7 @@ std::string formatGeneral(Real value);
 std::string formatGeneralPoint(Real value);
 
 Real roundHalfEven(Real x);               // Round
-Real truncate(Real x);                    // Trunc
 Real round2(Real x);                      // with two decimals: Round(x * 100) / 100
-Real round1(Real x);                      // with one decimal:  Round(x * 10) / 10
 Real divide(Real dividend, Real divisor); // throws on a zero divisor
 Real checked(Real value);                 // throws when the value is not finite
 

@@ -22,7 +22,6 @@ public:
     explicit StyleCursor(const std::vector<std::string>& palette) : m_palette(palette) {}
     const std::string& current() const;
     void advance();
-    void reset() { m_position = 0; }
 
 private:
     const std::vector<std::string>& m_palette;

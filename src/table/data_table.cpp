@@ -42,10 +42,6 @@ void DataTable::setColCount(int cols) {
     m_colCount = std::clamp(cols, 1, maxCols);
 }
 
-void DataTable::clearCells() {
-    m_cells.clear();
-}
-
 DataTable DataTable::startState() {
     DataTable table;
     table.setCell(1, 0, "Reihe 1");

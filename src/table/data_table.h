@@ -24,9 +24,6 @@ public:
     void setRowCount(int rows);
     void setColCount(int cols);
 
-    // Forgets every cell text, also those beyond the counts.
-    void clearCells();
-
     // The table a new window starts with: one series, three empty value rows.
     static DataTable startState();
 

@@ -344,6 +344,6 @@ TEST(Generators, HandleMoreThan255Rows) {
     for (const ChartTab tab :
          {ChartTab::Kuchen, ChartTab::Balken, ChartTab::Balken2, ChartTab::Punkt}) {
         const auto lines = code(tab, t, on(tab));
-        EXPECT_FALSE(linesWith(lines, "r300").empty()) << chartTabSpec(tab).caption;
+        EXPECT_FALSE(linesWith(lines, "r300").empty()) << chartTabInfo(tab).caption;
     }
 }

@@ -15,6 +15,10 @@ struct GoldenCase {
     std::vector<std::string> args;
 };
 
+void PrintTo(const GoldenCase& c, std::ostream* out) {
+    *out << c.file;
+}
+
 // cases.tsv: the golden file, then the arguments of `grafolin generate`,
 // separated by tabs; data files lie in tests/golden/data.
 std::vector<GoldenCase> readCases() {

@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
         window.form().clickChartTab(tab);
         QTest::qWait(200);
         const std::string file =
-            "window-tab-" + std::string(grafolin::chartTabSpec(tab).caption) + ".png";
+            "window-tab-" + std::string(grafolin::chartTabInfo(tab).caption) + ".png";
         if (!shot(file.c_str()))
             return 1;
     }

@@ -73,28 +73,24 @@ TEST(Numbers, WholeNumbersAreReadOrRefused) {
                               "'" + std::string(text) + "' ist kein gültiger Integerwert");
 }
 
-TEST(Numbers, RoundGoesHalfToEvenAndTruncTowardZero) {
+TEST(Numbers, RoundGoesHalfToEven) {
     const struct {
-        Real x, round, trunc;
+        Real x, round;
     } cases[] = {
-        {2.5L, 2, 2}, {3.5L, 4, 3}, {12.5L, 12, 12}, {-2.5L, -2, -2}, {0.5L, 0, 0},
-        {1.5L, 2, 1}, {4.7L, 5, 4}, {-4.7L, -5, -4}, {0.95L, 1, 0},   {170.21L, 170, 170},
+        {2.5L, 2}, {3.5L, 4}, {12.5L, 12}, {-2.5L, -2}, {0.5L, 0},
+        {1.5L, 2}, {4.7L, 5}, {-4.7L, -5}, {0.95L, 1},  {170.21L, 170},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
         EXPECT_EQ(roundHalfEven(c.x), c.round) << static_cast<double>(c.x);
-        EXPECT_EQ(truncate(c.x), c.trunc) << static_cast<double>(c.x);
-    }
 }
 
-TEST(Numbers, TwoAndOneDecimalsWorkOnTheExtendedValue) {
+TEST(Numbers, TwoDecimalsWorkOnTheExtendedValue) {
     // 0.125 is exact, so its half goes to the even neighbour; the double
     // nearest to 0.135 lies slightly above the half.
     EXPECT_EQ(formatGeneral(round2(0.125L)), "0,12");
     EXPECT_EQ(formatGeneral(round2(static_cast<double>(0.135L))), "0,14");
     EXPECT_EQ(formatGeneral(round2(-1.95L)), "-1,95");
     EXPECT_EQ(formatGeneral(round2(-0.004L)), "0");
-    EXPECT_EQ(formatGeneral(round1(68.888L)), "68,9");
-    EXPECT_EQ(formatGeneral(round1(0.25L)), "0,2");
 }
 
 TEST(Numbers, DivisionByZeroThrowsTheMatchingMessage) {
