@@ -144,4 +144,21 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     return replaceScan(text, from, to, false);
 }
 
+std::string asTyped(std::string_view text) {
+    if (text.empty())
+        return {};
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += userTextStart;
+    for (const char c : text)
+        if (c != userTextStart && c != userTextEnd)
+            out += c;
+    out += userTextEnd;
+    return out;
+}
+
+std::string userText(std::string_view text) {
+    return asTyped(replaceAll(text, ",", "|||"));
+}
+
 } // namespace grafolin

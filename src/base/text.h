@@ -22,9 +22,15 @@ bool isUtf8(std::string_view text);
 std::string replaceAllIgnoreCase(std::string_view text, std::string_view from, std::string_view to);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-// A comma inside user text travels through the code as "|||".
-inline std::string userText(std::string_view text) {
-    return replaceAll(text, ",", "|||");
-}
+// Text the user typed travels through the code buffer between two marks,
+// so that the finishing pass changes in it only what it must: the commas.
+// Empty text is left unmarked.
+inline constexpr char userTextStart = '\x02';
+inline constexpr char userTextEnd = '\x03';
+
+// User text as typed, marked; a comma in it is a decimal comma (values).
+std::string asTyped(std::string_view text);
+// User text, marked, with each comma as "|||" so that it stays a comma.
+std::string userText(std::string_view text);
 
 } // namespace grafolin

@@ -48,7 +48,7 @@ void uprightFlatBar(std::vector<std::string>& out, const BarChartFrame& c, const
     const Real D = parseFloat(c.s.dreidtiefe);
     if (c.s.werteanzeigen)
         out.push_back("\\rput[t]( " + f(round2(L + P + B / 2)) + " @@@ " + f(round2(t + 0.4L + D)) +
-                      " ) {" + c.s.schriftgradp + " " + bar.cellText + valuesAbove);
+                      " ) {" + c.s.schriftgradp + " " + asTyped(bar.cellText) + valuesAbove);
     if (c.s.dreid) {
         const Real x0 = round2(L + P), xb = round2(L + P + B);
         out.push_back(
@@ -78,7 +78,7 @@ void uprightColumn(std::vector<std::string>& out, const BarChartFrame& c, const 
                   f(t + B / 4) + radii);
     if (c.s.werteanzeigen)
         out.push_back("\\rput[t]( " + xc + " @@@ " + f(round2(t + 0.4L + B / 2)) + " ) {" +
-                      c.s.schriftgradp + " " + bar.cellText + valuesAbove);
+                      c.s.schriftgradp + " " + asTyped(bar.cellText) + valuesAbove);
 }
 
 // A lying flat bar with its value behind it.
@@ -88,7 +88,7 @@ void lyingFlatBar(std::vector<std::string>& out, const BarChartFrame& c, const B
                   " ) ( " + f(t) + " @@@ " + f(L + E) + frameComment);
     if (c.s.werteanzeigen)
         out.push_back("\\rput[l]( " + f(round2(t + 0.35L)) + " @@@ " + f(L + Z) + " ) { " +
-                      c.s.schriftgradp + " " + bar.cellText + valuesBehind);
+                      c.s.schriftgradp + " " + asTyped(bar.cellText) + valuesBehind);
 }
 
 // A lying shaded column, drawn like the upright one turned on its side.
@@ -111,7 +111,7 @@ void lyingColumn(std::vector<std::string>& out, const BarChartFrame& c, const Ba
                   radii);
     if (c.s.werteanzeigen)
         out.push_back("\\rput[l]( " + f(round2(t + B / 2)) + " @@@ " + f(L + Z) + " ) { " +
-                      c.s.schriftgradp + " " + bar.cellText + valuesBehind);
+                      c.s.schriftgradp + " " + asTyped(bar.cellText) + valuesBehind);
 }
 
 // The bar's name ("Legende"): at the bar, or beside the category axis, where

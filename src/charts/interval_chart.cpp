@@ -87,7 +87,7 @@ ChartCode intervalChart(const DataTable& table, const Settings& s) {
             if (s.kurswerteanzeigen)
                 out.push_back("\\rput[t]( " + f(round2(b / 2 + (L + o))) + " @@@ " +
                               f(round2(0.4L + y + d)) + " ) {" + s.schriftgradp + " " +
-                              table.cell(j, r) + valuesAbove);
+                              asTyped(table.cell(j, r)) + valuesAbove);
             out.push_back("\\rput[r]{35}( " + f(round2(b / 2 + L + o + 0.1L)) + " @@@ " +
                           f(U - 0.3L) + " ) { " + s.schriftgradb + " \\psframebox*{" +
                           userText(table.cell(0, r)) + "}}");

@@ -66,7 +66,7 @@ ChartCode pieChart(const DataTable& table, const Settings& settings) {
     for (int r = 1; r <= rows; ++r) {
         const Real pr = percent(r);
         const std::string m = p(a + pr / 2);
-        const std::string value = replaceAll(table.cell(1, r), ",", ".");
+        const std::string value = asTyped(replaceAll(table.cell(1, r), ",", "."));
         switch (settings.werte) {
         case 1:
             out.push_back("\\rput( 1.2 ; " + m + " ){ \\psframebox*{" + P + " " + p(pr) +

@@ -52,7 +52,7 @@ ChartCode pointChart(const DataTable& table, const Settings& s) {
             if (s.wertepunkt)
                 out.push_back("\\rput[t]( " + f(x(i) - 0.05L) + " @@@ " +
                               f(round2(y(q, i) + 0.65L)) + " ) { " + s.schriftgradp + " " +
-                              table.cell(q, i) + "}");
+                              asTyped(table.cell(q, i)) + "}");
             if (i == n)
                 out.push_back("\\rput[l](" + f(-L - a + 0.3L) + " @@@ " + f(y(q, n)) + " ) { " +
                               s.schriftgradb + " " + userText(table.cell(q, 0)) + "}");

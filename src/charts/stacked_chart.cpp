@@ -131,13 +131,13 @@ void segmentValue(std::vector<std::string>& out, const StackFrame& c, const Segm
                       " ) { \\psframebox*{" + fontP + pct + "}" + valuesIn);
     else if (s.balken2werte == 1 && s.prozentunterlegen)
         out.push_back("\\rput[t]( " + f(xc - 0.06L) + " @@@ " + f(round2(mid + 0.215L)) +
-                      " ) { \\psframebox*{" + fontP + " " + value + "}" + valuesIn);
+                      " ) { \\psframebox*{" + fontP + " " + asTyped(value) + "}" + valuesIn);
     else if (s.balken2werte == 1)
         out.push_back("\\rput[t]( " + f(xc) + " @@@ " + f(round2(mid + 0.1L)) + " ) {" + fontP +
-                      " " + value + valuesIn);
+                      " " + asTyped(value) + valuesIn);
     else
         out.push_back("\\rput[r]( " + f(round2(L + P - 0.15L)) + " @@@ " + f(B / 4 + mid) + " ) {" +
-                      fontP + (s.prozentanteile ? pct : " " + value) + valuesBeside);
+                      fontP + (s.prozentanteile ? pct : " " + asTyped(value)) + valuesBeside);
 }
 
 // The row's name: under every segment at the axis ("Achse"), or once over

@@ -4,14 +4,18 @@
 // into the final code.
 //
 // While code is written, "@@@" is a comma of LaTeX syntax, "|||" a comma in
-// user text, and numbers carry a decimal comma. The finishing pass removes
-// the value-label frames, shortens "}}" to "}", puts the area polygon in
-// place of "%polygonzeile", turns "," into "." and the placeholders into ",".
+// user text, and numbers carry a decimal comma; text the user typed stands
+// between the marks of base/text.h. In the generator's own text the
+// finishing pass removes the value-label frames, shortens "}}" to "}" and
+// puts the area polygon in place of "%polygonzeile"; in all text it turns
+// "," into "." and the placeholders into ",". What the user typed thus comes
+// out as typed, but for its commas.
 
 #include "latex/preamble.h"
 #include "table/data_table.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grafolin {
@@ -25,6 +29,9 @@ struct FinishedCode {
     std::vector<std::string> lines; // the final code, as Memo1 shows it
     std::string polygonLabel;       // the caption of `polygonlabel` afterwards
 };
+
+// One line of the buffer through the finishing pass.
+std::string finishLine(std::string_view line, const std::string& polygon);
 
 // The finishing pass over the buffer; `polygonLabel` is the caption of the
 // hidden label that carries the point chart's area polygon.

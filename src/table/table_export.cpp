@@ -64,7 +64,7 @@ void WriteDataTable(std::vector<std::string>& buffer, const DataTable& table,
             if (c > 0)
                 row += " & ";
             const std::string& text = table.cell(c, r);
-            row += (r == 0 || c == 0) ? userText(text) : text;
+            row += (r == 0 || c == 0) ? userText(text) : asTyped(text);
         }
         buffer.push_back(row + " \\\\");
         buffer.emplace_back("\\hline");

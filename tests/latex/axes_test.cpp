@@ -3,6 +3,7 @@
 #include "latex/code_buffer.h"
 
 #include "../support/expect_error.h"
+#include "../support/lines.h"
 
 #include <gmock/gmock.h>
 
@@ -35,7 +36,7 @@ AxesInput input(const char* U = "-4", const char* L = "-3,5") {
 std::vector<std::string> axes(const DataTable& t, const AxesInput& in) {
     std::vector<std::string> buffer;
     WriteAxes(buffer, t, in);
-    return buffer;
+    return grafolin::testing::unmarked(buffer);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 
+#include "../support/lines.h"
+
 #include <gtest/gtest.h>
 
 using namespace grafolin;
@@ -61,7 +63,7 @@ TEST(FinishingPass, DocumentEndFollowsTheMenuOptions) {
     for (const auto& c : cases) {
         std::vector<std::string> buffer;
         appendDocumentEnd(buffer, {c.figure, c.complete, c.exportTable}, "Umsatz, 2004", table);
-        EXPECT_EQ(buffer, c.end);
+        EXPECT_EQ(grafolin::testing::unmarked(buffer), c.end);
     }
     std::vector<std::string> withTable;
     appendDocumentEnd(withTable, {false, false, true}, "n", table);

@@ -20,4 +20,13 @@ inline std::vector<std::string> linesWith(const std::vector<std::string>& lines,
     return found;
 }
 
+// Buffer lines without the marks around user text, as a reader sees them.
+inline std::vector<std::string> unmarked(std::vector<std::string> lines) {
+    for (auto& line : lines)
+        line.erase(std::remove_if(line.begin(), line.end(),
+                                  [](char c) { return c == '\x02' || c == '\x03'; }),
+                   line.end());
+    return lines;
+}
+
 } // namespace grafolin::testing
