@@ -177,6 +177,7 @@ private:
     void copyCaption(const std::string& from, std::initializer_list<const char*> to);
     void setMemo(std::vector<std::string> lines);
     bool saveFile(const std::string& path, const std::string& bytes);
+    std::string proposedFileName() const;
     FileStore& files() { return m_files ? *m_files : m_localFiles; }
 
     template <typename Event, typename... Args> void notify(Event event, const Args&... args) {

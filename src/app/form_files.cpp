@@ -6,6 +6,7 @@
 #include "app/form.h"
 
 #include "base/text.h"
+#include "latex/escape.h"
 #include "table/data_file.h"
 #include "table/example_table.h"
 
@@ -29,6 +30,11 @@ std::string tooManyColumns() {
 
 } // namespace
 
+// The name a save dialog proposes: the chart name as it reads.
+std::string Form::proposedFileName() const {
+    return utf8FromLatin1(unescapeLatex(editRef("name").text));
+}
+
 bool Form::saveFile(const std::string& path, const std::string& bytes) {
     const WriteResult written = files().write(path, bytes);
     if (written.ok)
@@ -42,8 +48,8 @@ void Form::Datenspeichern1Click() {
         setCell(0, 0, "-");
     if (!m_dialogs)
         return;
-    const auto path = m_dialogs->saveFileName("Text-Datei (*.txt)|*.txt", "txt",
-                                              utf8FromLatin1(editRef("name").text));
+    const auto path =
+        m_dialogs->saveFileName("Text-Datei (*.txt)|*.txt", "txt", proposedFileName());
     if (!path)
         return;
     setMemo(dataFileLines(m_table));
@@ -89,7 +95,9 @@ bool Form::loadDataFile(const std::string& path) {
     for (int j = 0; j < loaded.colCount(); ++j)
         m_table.setCell(j, 0, loaded.cell(j, 0));
     notify(&FormObserver::tableChanged);
-    setText("name", latin1(chartNameFromPath(path), Unmappable::Drop));
+    // The name comes from the file, not from the user's LaTeX: it prints as
+    // it reads, also with "_", "&" or "%" in it.
+    setText("name", escapeLatex(latin1(chartNameFromPath(path), Unmappable::Drop)));
     showPage(Page::Diagrammdaten);
     if (parsed.rowsCut)
         warn(tooManyRows());
@@ -109,8 +117,8 @@ void Form::Beispieldateiladen1Click() {
 void Form::LatexDateiexportieren1Click() {
     if (!m_dialogs)
         return;
-    const auto chosen = m_dialogs->saveFileName("LaTex-Datei (*.tex)|*.tex", "tex",
-                                                utf8FromLatin1(editRef("name").text));
+    const auto chosen =
+        m_dialogs->saveFileName("LaTex-Datei (*.tex)|*.tex", "tex", proposedFileName());
     if (!chosen)
         return;
     const std::string path = chosen->find(".tex") != std::string::npos ? *chosen : *chosen + ".tex";

@@ -78,6 +78,7 @@ inline AxesInput axesInput(const Settings& s, Real U, Real L) {
     in.yachse = s.yachse;
     in.horizontal = s.orientierung == 1 && s.tab == ChartTab::Balken;
     in.stackedMaximum = s.tab == ChartTab::Balken2;
+    in.percentAxis = s.tab == ChartTab::Balken2 && s.prozentanteile;
     return in;
 }
 

@@ -1,8 +1,10 @@
 // The pie chart of the "Kuchen" tab: the first value column as wedges in
 // hundredths of a turn, labels outside, value labels inside.
 
+#include "base/errors.h"
 #include "base/text.h"
 #include "charts/generator.h"
+#include "latex/axes.h"
 #include "latex/numbers.h"
 #include "latex/palette.h"
 
@@ -31,9 +33,18 @@ ChartCode pieChart(const DataTable& table, const Settings& settings) {
     out.emplace_back();
 
     const int rows = table.rowCount() - 1;
+    // A negative slice would run round the circle over the others.
     Real sum = 0;
-    for (int r = 1; r <= rows; ++r)
-        sum += parseFloat(table.cell(1, r));
+    for (int r = 1; r <= rows; ++r) {
+        const Real v = parseFloat(table.cell(1, r));
+        if (v < 0)
+            throw GrafolinError(latin1("Das Kreisdiagramm kann keine negativen Werte darstellen "
+                                       "(Zeile ") +
+                                std::to_string(r) + ": '" + table.cell(1, r) + "').");
+        sum += v;
+    }
+    if (rows > 0)
+        requirePositiveMaximum(sum);
 
     // The share of row r in percent with one decimal; v * 100 / S is held
     // as a double before it is scaled.

@@ -2,6 +2,7 @@
 // built from one segment per series; in percentage mode every row is scaled
 // to the largest row sum. The quantities are named in charts/chart_parts.h.
 
+#include "base/errors.h"
 #include "base/text.h"
 #include "charts/chart_parts.h"
 #include "charts/generator.h"
@@ -30,10 +31,20 @@ double rowSum(const DataTable& table, int row) {
     return sum;
 }
 
+// The largest row sum. A negative segment would be drawn downwards over the
+// one below it, so the stack would show a sum that is not in the data.
 double largestRowSum(const DataTable& table) {
     double M = 0;
-    for (int r = 1; r < table.rowCount(); ++r)
+    for (int r = 1; r < table.rowCount(); ++r) {
+        for (int j = 1; j < table.colCount(); ++j)
+            if (cellValue(table, j, r) < 0)
+                throw GrafolinError(
+                    latin1("Gestapelte Balken können keine negativen Werte darstellen (Zeile ") +
+                    std::to_string(r) + ", Spalte \"" + table.cell(j, 0) + "\": '" +
+                    table.cell(j, r) + "').");
         M = std::max(M, rowSum(table, r));
+    }
+    requirePositiveMaximum(M);
     return M;
 }
 

@@ -1,5 +1,6 @@
 #include "latex/axes.h"
 
+#include "base/errors.h"
 #include "base/text.h"
 #include "latex/numbers.h"
 
@@ -7,8 +8,11 @@ namespace grafolin {
 
 namespace {
 
-// The value step T for the rounded maximum; 0 where there is none.
-Real valueStep(Real m) {
+// The value step T: a power of ten for the decade of the maximum M, found
+// from the rounded maximum m where m lies in 1 ... 100000 (where 100000
+// itself still takes 10000), from M itself below and above.
+Real valueStep(Real M) {
+    const Real m = roundHalfEven(M);
     if (m >= 1 && m <= 9)
         return 1;
     if (m >= 10 && m <= 99)
@@ -19,7 +23,18 @@ Real valueStep(Real m) {
         return 1000;
     if (m >= 10000 && m <= 100000)
         return 10000;
-    return 0;
+    // Powers of ten are exact as whole numbers; a tenth, hundredth ... is
+    // taken as one divided by them, which rounds as typed decimals do.
+    Real decade = 100000;
+    if (m >= 1) {
+        while (decade * 10 <= m)
+            decade *= 10;
+        return decade;
+    }
+    decade = 10;
+    while (1 / decade > M)
+        decade *= 10;
+    return 1 / decade;
 }
 
 std::string f(Real x) {
@@ -45,12 +60,23 @@ Real axisMaximum(const DataTable& table, bool rowSums) {
     return maximum;
 }
 
+void requirePositiveMaximum(Real maximum) {
+    if (!(maximum > 0))
+        throw GrafolinError(latin1("Das Diagramm braucht mindestens einen Wert größer als 0."));
+}
+
 void WriteAxes(std::vector<std::string>& buffer, const DataTable& table, const AxesInput& in) {
-    const Real M = axisMaximum(table, in.stackedMaximum);
-    const Real T = valueStep(roundHalfEven(M));
+    // In percent mode every bar reaches the top, and the axis counts the
+    // percent of its row: 0, 10, ... 100, where 100 stands at the top.
+    const Real M = in.percentAxis ? 100 : axisMaximum(table, in.stackedMaximum);
+    requirePositiveMaximum(M);
+    const Real T = in.percentAxis ? 10 : valueStep(M);
     const Real H = parseFloat(in.durchmesser);
     const Real S = roundHalfEven(divide(T * H, M) * 100) / 100;
-    const Real N = roundHalfEven(divide(M, T));
+    const Real N = in.percentAxis ? 11 : roundHalfEven(divide(M, T));
+    // The integer counter of \multido serves the steps of 1 ... 10000; other
+    // steps get one label line each.
+    const bool integerSteps = T >= 1 && T <= 10000;
     const Real U = parseFloat(in.lunten);
     const Real L = parseFloat(in.llinks);
     const std::string& G = in.gitter;
@@ -59,6 +85,7 @@ void WriteAxes(std::vector<std::string>& buffer, const DataTable& table, const A
     const std::string Y = userText(in.yachse);
     const std::string t = f(T);
     const std::string n = f(N);
+    const std::string unit = in.percentAxis ? "\\%" : "";
 
     buffer.emplace_back();
     if (!in.horizontal) {
@@ -73,8 +100,14 @@ void WriteAxes(std::vector<std::string>& buffer, const DataTable& table, const A
                          "( -0.14 @@@ 0 )}");
         buffer.emplace_back();
         buffer.emplace_back("% Werte Y-Achse:");
-        buffer.push_back("\\multido{\\rA=" + f(U) + "+" + f(S) + "@@@\\iB=0+" + t + "}{" + n + "}" +
-                         "{\\rput[r]( " + f(L - 0.2L) + "@@@" + "\\rA){" + F + " \\iB}}}");
+        if (integerSteps)
+            buffer.push_back("\\multido{\\rA=" + f(U) + "+" + f(S) + "@@@\\iB=0+" + t + "}{" + n +
+                             "}" + "{\\rput[r]( " + f(L - 0.2L) + "@@@" + "\\rA){" + F + " \\iB" +
+                             unit + "}}}");
+        else
+            for (int i = 0; i < static_cast<int>(N); ++i)
+                buffer.push_back("\\rput[r]( " + f(L - 0.2L) + " @@@ " + f(U + S * i) + " ){" + F +
+                                 " " + f(T * i) + "}");
     } else {
         buffer.emplace_back("% Horizontale Gitterlinien:");
         buffer.push_back("\\multiput(" + f(U) + " @@@ " + f(L) + " )" + "( " + f(S) + " @@@ 0 ){ " +
@@ -87,8 +120,13 @@ void WriteAxes(std::vector<std::string>& buffer, const DataTable& table, const A
                          "( 0 @@@ -0.14 )}");
         buffer.emplace_back();
         buffer.emplace_back("% Horizontale Gitterlinien:");
-        buffer.push_back("\\multido{\\rA=" + f(U) + "+" + f(S) + "@@@\\iB=0+" + t + "}{" + n + "}" +
-                         "{\\rput[c](\\rA@@@" + f(L - 0.4L) + "){" + F + "\\iB}}}");
+        if (integerSteps)
+            buffer.push_back("\\multido{\\rA=" + f(U) + "+" + f(S) + "@@@\\iB=0+" + t + "}{" + n +
+                             "}" + "{\\rput[c](\\rA@@@" + f(L - 0.4L) + "){" + F + "\\iB}}}");
+        else
+            for (int i = 0; i < static_cast<int>(N); ++i)
+                buffer.push_back("\\rput[c]( " + f(U + S * i) + " @@@ " + f(L - 0.4L) + " ){" + F +
+                                 " " + f(T * i) + "}");
     }
     buffer.emplace_back();
     buffer.emplace_back("% Achsen:");

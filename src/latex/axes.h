@@ -19,7 +19,11 @@ struct AxesInput {
     std::string yachse;          // caption of the value axis
     bool horizontal = false;     // lying bars: the value axis runs along x
     bool stackedMaximum = false; // the maximum is the largest row sum
+    bool percentAxis = false;    // stacked bars in percent of their row
 };
+
+// Stops a chart whose values are all 0 or negative, which has no scale.
+void requirePositiveMaximum(long double maximum);
 
 // The axis maximum M of the table: its largest value (or row sum), at least 0.
 long double axisMaximum(const DataTable& table, bool rowSums);

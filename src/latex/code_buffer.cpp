@@ -1,6 +1,7 @@
 #include "latex/code_buffer.h"
 
 #include "base/text.h"
+#include "latex/escape.h"
 #include "table/table_export.h"
 
 #include <cctype>
@@ -102,7 +103,7 @@ void appendDocumentEnd(std::vector<std::string>& buffer, const FrameOptions& opt
         buffer.emplace_back("\\end{figure}");
     buffer.emplace_back();
     if (options.exportTable)
-        WriteDataTable(buffer, table, name);
+        WriteDataTable(buffer, table, name, unescapeLatex(name));
     if (options.completeDocument)
         buffer.emplace_back("\\end{document}");
 }

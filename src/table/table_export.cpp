@@ -39,18 +39,19 @@ std::string labelKey(const std::string& latin1Name) {
 }
 
 void WriteDataTable(std::vector<std::string>& buffer, const DataTable& table,
-                    const std::string& name) {
+                    const std::string& name, const std::string& labelName) {
     const std::string stars = "% " + std::string(71, '*');
     buffer.push_back(stars);
     buffer.push_back("% ****" + std::string(21, ' ') + "T  A  B  E  L  L  E" +
                      std::string(24, ' ') + "***");
     buffer.push_back(stars);
     buffer.emplace_back();
+    // Inside the table environment, a group: the settings act on this table
+    // alone, not on the tables of the document that follow it.
+    buffer.emplace_back("\\begin{table}[H]");
     buffer.push_back(latin1("% Mit diesem Faktor wird der Zeilenhöhe gesteuert:"));
     buffer.emplace_back("\\renewcommand{\\arraystretch}{1.7}");
     buffer.emplace_back("\\setlength{\\tabcolsep}{10pt}");
-    buffer.emplace_back();
-    buffer.emplace_back("\\begin{table}[H]");
     buffer.emplace_back("\\begin{center}");
     std::string columns = "\\begin{tabular}{|l|";
     for (int c = 1; c < table.colCount(); ++c)
@@ -73,7 +74,7 @@ void WriteDataTable(std::vector<std::string>& buffer, const DataTable& table,
     buffer.emplace_back("\\end{tabular}");
     buffer.emplace_back();
     buffer.push_back("\\caption{" + userText(name) + "}");
-    buffer.push_back("\\label{" + userText(labelKey(name)) + "}");
+    buffer.push_back("\\label{" + userText(labelKey(labelName)) + "}");
     buffer.emplace_back("\\end{center}");
     buffer.emplace_back("\\end{table}");
 }

@@ -9,8 +9,10 @@
 
 namespace grafolin {
 
+// `name` is the caption; the label key is made from `labelName`, the name
+// as it reads (a name escaped for LaTeX without its escapes).
 void WriteDataTable(std::vector<std::string>& buffer, const DataTable& table,
-                    const std::string& name);
+                    const std::string& name, const std::string& labelName);
 
 // The \label key for a chart name: umlauts and sharp s spelt out, every other
 // character outside printable ASCII left out, so that LaTeX can read the

@@ -486,3 +486,20 @@ TEST_F(FormTest, APathOutsideAsciiNamesTheChartInLatin1AndShowsAsTyped) {
     form.Datenspeichern1Click();
     EXPECT_EQ(dialogs.proposedNames.back(), "Größe");
 }
+
+TEST_F(FormTest, AChartWithoutAPositiveValueChangesNothingButSaysWhy) {
+    form.Beispieldateiladen1Click();
+    form.pressGenerate();
+    const auto memo = form.memo();
+    const int copies = clipboard.copies;
+    form.showPage(Page::Diagrammdaten);
+    for (int r = 1; r < form.table().rowCount(); ++r)
+        for (int c = 1; c < form.table().colCount(); ++c)
+            form.setCell(c, r, "0");
+    form.pressGenerate();
+    EXPECT_EQ(sink.messages,
+              std::vector<std::string>{"Das Diagramm braucht mindestens einen Wert größer als 0."});
+    EXPECT_EQ(form.memo(), memo);
+    EXPECT_EQ(clipboard.copies, copies);
+    EXPECT_EQ(form.page(), Page::Diagrammdaten);
+}

@@ -69,9 +69,10 @@ TEST(GenerateCommand, GenerationErrorsGiveTheGermanMessageAndStatusOne) {
         {{"Balken2"}, "'' ist kein gültiger Gleitkommawert\n"},
         {{"Balken", "--example", "--set", "durchmesser=abc"},
          "'abc' ist kein gültiger Gleitkommawert\n"},
-        {{"Balken", "--data", zeros}, "Ungültige Gleitkommaoperation\n"},
+        {{"Balken", "--data", zeros}, "Das Diagramm braucht mindestens einen Wert größer als 0.\n"},
         {{"Balken2", "--data", zeroRow, "--set", "prozentanteile=1"},
-         "Gleitkommadivision durch Null\n"},
+         "Gestapelte Balken können keine negativen Werte darstellen (Zeile 1, Spalte \"B\": "
+         "'-1').\n"},
     };
     for (const auto& c : cases) {
         const CommandRun r = run(c.args);

@@ -104,17 +104,15 @@ TEST(PieChart, EdgeCases) {
         code(ChartTab::Kuchen, table({"a", "b"}, {{"x", {"1", "zz"}}, {"y", {"3", ""}}}), s);
     EXPECT_TRUE(has(lines, "\\pswedge[]{ 2 }{ 25 }{ 100 }"));
 
-    // A negative value runs backwards.
-    const auto negative = code(ChartTab::Kuchen, table({"a"}, {{"x", {"-1"}}, {"y", {"3"}}}), s);
-    EXPECT_TRUE(has(negative, "\\pswedge[]{ 2 }{ 0 }{ -50 }"));
+    // A slice of 0 stays allowed.
+    const auto zero = code(ChartTab::Kuchen, table({"a"}, {{"x", {"0"}}, {"y", {"3"}}}), s);
+    EXPECT_TRUE(has(zero, "\\pswedge[]{ 2 }{ 0 }{ 0 }"));
 }
 
 TEST(PieChart, Errors) {
     const Settings s = on(ChartTab::Kuchen);
     EXPECT_GRAFOLIN_ERROR(code(ChartTab::Kuchen, table({"a"}, {{"x", {"0"}}, {"y", {"0"}}}), s),
-                          "Ungültige Gleitkommaoperation");
-    EXPECT_GRAFOLIN_ERROR(code(ChartTab::Kuchen, table({"a"}, {{"x", {"2"}}, {"y", {"-2"}}}), s),
-                          "Gleitkommadivision durch Null");
+                          "Das Diagramm braucht mindestens einen Wert größer als 0.");
     EXPECT_GRAFOLIN_ERROR(code(ChartTab::Kuchen, table({"a"}, {{"x", {"2"}}, {"y", {""}}}), s),
                           "'' ist kein gültiger Gleitkommawert");
     Settings bad = s;
@@ -199,7 +197,7 @@ TEST(BarChart, NamesAtTheBarsAndBesideTheAxis) {
 TEST(BarChart, Errors) {
     Settings s = on(ChartTab::Balken);
     EXPECT_GRAFOLIN_ERROR(code(ChartTab::Balken, table({"a"}, {{"x", {"0"}}, {"y", {"0"}}}), s),
-                          "Ungültige Gleitkommaoperation");
+                          "Das Diagramm braucht mindestens einen Wert größer als 0.");
     s.dreidtiefe = "tief";
     EXPECT_GRAFOLIN_ERROR(code(ChartTab::Balken, bars, s),
                           "'tief' ist kein gültiger Gleitkommawert");
@@ -238,8 +236,9 @@ TEST(StackedChart, PercentModeScalesRowsToTheLargestSum) {
     EXPECT_EQ(linesWith(lines, "(25\\,\\%)").size(), 1u);
     EXPECT_EQ(linesWith(lines, "(75\\,\\%)").size(), 1u);
     EXPECT_EQ(linesWith(lines, "(50\\,\\%)").size(), 2u);
+    // A row that adds up to nothing has no percentages.
     EXPECT_GRAFOLIN_ERROR(
-        code(ChartTab::Balken2, table({"X", "Y"}, {{"A", {"1", "-1"}}, {"B", {"5", "5"}}}), s),
+        code(ChartTab::Balken2, table({"X", "Y"}, {{"A", {"0", "0"}}, {"B", {"5", "5"}}}), s),
         "Gleitkommadivision durch Null");
 }
 
@@ -254,15 +253,6 @@ TEST(StackedChart, StylesRunOnAcrossBarsWithFewerColours) {
     for (const auto& f : frames)
         colours += f.find("fillcolor=red") != std::string::npos ? 'r' : 'b';
     EXPECT_EQ(colours, "rbrbrb");
-}
-
-TEST(StackedChart, NegativeSegmentRunsDownwards) {
-    const auto frames = linesWith(
-        code(ChartTab::Balken2, table({"X", "Y"}, {{"A", {"4", "-2"}}}), on(ChartTab::Balken2)),
-        "% Balken");
-    ASSERT_EQ(frames.size(), 2u);
-    EXPECT_THAT(frames[0], HasSubstr("( -0.6 , -4 ) ( 0.6 , 12 )"));
-    EXPECT_THAT(frames[1], HasSubstr("( -0.6 , 12 ) ( 0.6 , 4 )"));
 }
 
 TEST(IntervalChart, GeometryOfThreeRows) {

@@ -97,13 +97,55 @@ TEST(Axes, StepAndCountForTheMaximum) {
     }
 }
 
-TEST(Axes, NoValueStepIsADivisionError) {
-    EXPECT_GRAFOLIN_ERROR(axes(column({"100000,6"}), input()), "Gleitkommadivision durch Null");
-    EXPECT_GRAFOLIN_ERROR(axes(column({"0,3"}), input()), "Gleitkommadivision durch Null");
-    EXPECT_GRAFOLIN_ERROR(axes(column({"-3", "-1"}), input()), "Ungültige Gleitkommaoperation");
-    EXPECT_GRAFOLIN_ERROR(axes(column({}), input()), "Ungültige Gleitkommaoperation");
+TEST(Axes, MaximaBeyondOneToHundredThousandStepByTheirDecade) {
+    // Step and count as within the range; where the integer counter cannot
+    // count the labels, one line each, their numbers written as the bars'
+    // values are.
+    const struct {
+        std::vector<std::string> values;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {{"0,3"},
+         {"\\rput[r]( -3,7 @@@ -4 ){\\normalsize 0}",
+          "\\rput[r]( -3,7 @@@ -1,33 ){\\normalsize 0,1}",
+          "\\rput[r]( -3,7 @@@ 1,34 ){\\normalsize 0,2}"}},
+        {{"0,045", "0,01"},
+         {"\\rput[r]( -3,7 @@@ -4 ){\\normalsize 0}",
+          "\\rput[r]( -3,7 @@@ -2,22 ){\\normalsize 0,01}",
+          "\\rput[r]( -3,7 @@@ -0,44 ){\\normalsize 0,02}",
+          "\\rput[r]( -3,7 @@@ 1,34 ){\\normalsize 0,03}",
+          "\\rput[r]( -3,7 @@@ 3,12 ){\\normalsize 0,04}"}},
+        {{"250000"},
+         {"\\rput[r]( -3,7 @@@ -4 ){\\normalsize 0}",
+          "\\rput[r]( -3,7 @@@ -0,8 ){\\normalsize 100000}"}},
+        {{"100000,6"}, {"\\rput[r]( -3,7 @@@ -4 ){\\normalsize 0}"}}, // T = 100000
+    };
+    for (const auto& c : cases) {
+        const auto lines = axes(column(c.values), input());
+        const std::vector<std::string> labels(
+            lines.begin() + 8, lines.begin() + 8 + static_cast<long>(c.labels.size()));
+        EXPECT_EQ(labels, c.labels) << c.values[0];
+        EXPECT_EQ(lines[8 + c.labels.size()], "") << c.values[0];
+    }
+}
+
+TEST(Axes, AChartWithoutAPositiveValueSaysSo) {
+    for (const std::vector<std::string>& values :
+         {std::vector<std::string>{"-3", "-1"}, {"0", "0"}, {}})
+        EXPECT_GRAFOLIN_ERROR(axes(column(values), input()),
+                              "Das Diagramm braucht mindestens einen Wert größer als 0.");
     EXPECT_GRAFOLIN_ERROR(axes(column({"4", "x"}), input()),
                           "'x' ist kein gültiger Gleitkommawert");
+}
+
+TEST(Axes, PercentAxisCountsToAHundredAtTheTop) {
+    AxesInput in = input();
+    in.percentAxis = true;
+    const auto lines = axes(column({"3"}), in);
+    EXPECT_EQ(lines[2], "\\multiput(-3,5 @@@ -4 )( 0 @@@ 0,8 ){ 11 }{ "
+                        "\\psline[linestyle=dotted@@@linewidth=0.4pt]( 7 @@@ 0 )}");
+    EXPECT_EQ(lines[8], "\\multido{\\rA=-4+0,8@@@\\iB=0+10}{11}{\\rput[r]( "
+                        "-3,7@@@\\rA){\\normalsize \\iB\\%}}}");
 }
 
 TEST(Axes, StackedMaximumIsTheLargestRowSum) {

@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::string> finishedTable(const DataTable& t, const std::string& name) {
     std::vector<std::string> buffer;
-    WriteDataTable(buffer, t, name);
+    WriteDataTable(buffer, t, name, name);
     return finishingPass(buffer, "").lines;
 }
 
@@ -30,11 +30,10 @@ TEST(TableExport, StartTableWithValues) {
         "% ****                     T  A  B  E  L  L  E                        ***",
         "% " + std::string(71, '*'),
         "",
+        "\\begin{table}[H]", // the settings below act inside it alone
         latin1("% Mit diesem Faktor wird der Zeilenhöhe gesteuert:"),
         "\\renewcommand{\\arraystretch}{1.7}",
         "\\setlength{\\tabcolsep}{10pt}",
-        "",
-        "\\begin{table}[H]",
         "\\begin{center}",
         "\\begin{tabular}{|l|c|}",
         "\\hline",
