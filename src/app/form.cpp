@@ -148,20 +148,27 @@ std::vector<ChartTab> Form::chartTabRow() const {
     return row;
 }
 
-void Form::setMemo(std::vector<std::string> lines) {
-    m_memo = std::move(lines);
+void Form::setMemo(std::string latin1Text) {
+    m_memoText = std::move(latin1Text);
+    m_editedMemo = nullptr;
     notify(&FormObserver::memoChanged);
 }
 
 void Form::setMemoText(const std::string& latin1Text) {
-    m_memo = splitLines(latin1Text);
+    m_memoText = latin1Text;
+    m_editedMemo = nullptr;
 }
 
-std::string Form::memoText() const {
-    std::string text;
-    for (const auto& line : m_memo)
-        text += line + "\n";
-    return text;
+void Form::memoEdited(std::function<std::string()> latin1Text) {
+    m_editedMemo = std::move(latin1Text);
+}
+
+const std::string& Form::memoText() const {
+    if (m_editedMemo) {
+        m_memoText = m_editedMemo();
+        m_editedMemo = nullptr;
+    }
+    return m_memoText;
 }
 
 void Form::report(const std::string& latin1Message) {

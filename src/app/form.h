@@ -13,10 +13,12 @@
 #include "app/control_engine.h"
 #include "app/desktop_ports.h"
 #include "app/local_file_store.h"
+#include "base/lines.h"
 #include "base/version.h"
 #include "charts/settings.h"
 #include "table/data_table.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -159,9 +161,13 @@ public:
     bool loadDataFile(const std::string& path);
 
     // --- Results -----------------------------------------------------------
-    const std::vector<std::string>& memo() const { return m_memo; }
+    // The memo's text: its lines, each ended by "\n".
+    const std::string& memoText() const;
+    std::vector<std::string> memo() const { return splitLines(memoText()); }
     void setMemoText(const std::string& latin1Text); // the user edits the memo
-    std::string memoText() const;                    // lines joined by "\n"
+    // The user edits the memo of a view; its text is read from the view only
+    // when it is needed, so that typing costs the same for any size.
+    void memoEdited(std::function<std::string()> latin1Text);
     const std::string& polygonLabel() const { return m_polygonLabel; }
 
     // The settings of a generation, read from the controls now.
@@ -175,7 +181,7 @@ private:
     void reportUtf8(const std::string& utf8Message);
     void warn(const std::string& utf8Message);
     void copyCaption(const std::string& from, std::initializer_list<const char*> to);
-    void setMemo(std::vector<std::string> lines);
+    void setMemo(std::string latin1Text);
     bool saveFile(const std::string& path, const std::string& bytes);
     std::string proposedFileName() const;
     FileStore& files() { return m_files ? *m_files : m_localFiles; }
@@ -193,7 +199,8 @@ private:
     ChartTab m_currentTab = ChartTab::Balken2;
     bool m_holdCurrentTab = false;
     std::map<ChartTab, bool> m_tabInRow;
-    std::vector<std::string> m_memo;
+    mutable std::string m_memoText;
+    mutable std::function<std::string()> m_editedMemo;
     std::string m_polygonLabel;
     bool m_aboutVisible = false;
 

@@ -52,8 +52,8 @@ void Form::Datenspeichern1Click() {
         m_dialogs->saveFileName("Text-Datei (*.txt)|*.txt", "txt", proposedFileName());
     if (!path)
         return;
-    setMemo(dataFileLines(m_table));
-    saveFile(*path, joinLinesCrLf(m_memo));
+    setMemo(joinLinesLf(dataFileLines(m_table)));
+    saveFile(*path, toCrLf(memoText()));
 }
 
 void Form::Dateiffnen1Click() {
@@ -76,7 +76,7 @@ bool Form::loadDataFile(const std::string& path) {
     }
     const ParsedDataFile parsed = parseDataFile(lines);
     const DataTable& loaded = parsed.table;
-    setMemo(std::move(lines));
+    setMemo(joinLinesLf(lines));
 
     const int series = loaded.colCount() - 1;
     if (series <= 2) {
@@ -122,7 +122,7 @@ void Form::LatexDateiexportieren1Click() {
     if (!chosen)
         return;
     const std::string path = chosen->find(".tex") != std::string::npos ? *chosen : *chosen + ".tex";
-    saveFile(path, joinLinesCrLf(m_memo));
+    saveFile(path, toCrLf(memoText()));
 }
 
 } // namespace grafolin

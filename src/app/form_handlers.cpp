@@ -331,7 +331,7 @@ void Form::generateChart(ChartTab chart) {
         return;
     }
     m_polygonLabel = std::move(code.polygonLabel);
-    setMemo(std::move(code.lines));
+    setMemo(std::move(code.text));
     if (m_clipboard)
         m_clipboard->setText(memoText());
     showPage(Page::LatexCode);

@@ -182,7 +182,7 @@ GenerateResult generateCode(const std::vector<std::string>& args) {
         if (failed())
             return result;
         result.status = 0;
-        result.text = joinLinesCrLf(form.memo());
+        result.text = toCrLf(form.memoText());
     } catch (const UsageError& e) {
         result.status = 2;
         result.error = e.text;

@@ -1,5 +1,7 @@
 #include "base/lines.h"
 
+#include <cstring>
+
 namespace grafolin {
 
 std::vector<std::string> splitLines(std::string_view content) {
@@ -19,15 +21,48 @@ std::vector<std::string> splitLines(std::string_view content) {
     return lines;
 }
 
-std::string joinLinesCrLf(const std::vector<std::string>& lines) {
+namespace {
+
+std::string joinLines(const std::vector<std::string>& lines, std::string_view end) {
     std::size_t size = 0;
     for (const auto& line : lines)
-        size += line.size() + 2;
+        size += line.size() + end.size();
     std::string out;
     out.reserve(size);
     for (const auto& line : lines) {
         out += line;
+        out += end;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string joinLinesCrLf(const std::vector<std::string>& lines) {
+    return joinLines(lines, "\r\n");
+}
+
+std::string joinLinesLf(const std::vector<std::string>& lines) {
+    return joinLines(lines, "\n");
+}
+
+std::string toCrLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16 + 2);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        // Lines end mostly in LF; look for the next end of either kind.
+        const char* from = text.data() + start;
+        const auto* lf = static_cast<const char*>(std::memchr(from, '\n', text.size() - start));
+        std::size_t end = lf ? static_cast<std::size_t>(lf - text.data()) : text.size();
+        if (const auto* cr = static_cast<const char*>(std::memchr(from, '\r', end - start)))
+            end = static_cast<std::size_t>(cr - text.data());
+        out.append(text, start, end - start);
         out += "\r\n";
+        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() &&
+            text[end + 1] == '\n')
+            ++end;
+        start = end + 1;
     }
     return out;
 }

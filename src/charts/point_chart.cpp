@@ -45,25 +45,27 @@ ChartCode pointChart(const DataTable& table, const Settings& s) {
         const std::string K = colourAt == std::string::npos ? "" : entry.substr(colourAt);
         std::string points;
         for (int i = 1; i <= n; ++i) {
+            // Each point's place, read and written once.
+            const Real xi = x(i), yi = y(q, i);
+            const std::string fx = f(xi), fy = f(yi);
             if (q == 1)
-                out.push_back("\\rput[r]{35}( " + f(x(i)) + " @@@ " + f(U - 0.3L) + " ) { " +
+                out.push_back("\\rput[r]{35}( " + fx + " @@@ " + f(U - 0.3L) + " ) { " +
                               s.schriftgradb + " \\psframebox*{" + userText(table.cell(0, i)) +
                               "}}");
             if (s.wertepunkt)
-                out.push_back("\\rput[t]( " + f(x(i) - 0.05L) + " @@@ " +
-                              f(round2(y(q, i) + 0.65L)) + " ) { " + s.schriftgradp + " " +
-                              asTyped(table.cell(q, i)) + "}");
+                out.push_back("\\rput[t]( " + f(xi - 0.05L) + " @@@ " + f(round2(yi + 0.65L)) +
+                              " ) { " + s.schriftgradp + " " + asTyped(table.cell(q, i)) + "}");
             if (i == n)
-                out.push_back("\\rput[l](" + f(-L - a + 0.3L) + " @@@ " + f(y(q, n)) + " ) { " +
+                out.push_back("\\rput[l](" + f(-L - a + 0.3L) + " @@@ " + fy + " ) { " +
                               s.schriftgradb + " " + userText(table.cell(q, 0)) + "}");
-            points += "( " + f(x(i)) + "@@@" + f(y(q, i)) + " )";
+            points += "( " + fx + "@@@" + fy + " )";
             if (s.flaechefuellen) {
                 if (i == 1)
-                    area = "\\pspolygon[" + (palette.empty() ? "" : palette.front()) + "]( " +
-                           f(x(1)) + " @@@ " + f(U) + " )";
-                area += "( " + f(x(i)) + " @@@ " + f(y(q, i)) + " )";
+                    area = "\\pspolygon[" + (palette.empty() ? "" : palette.front()) + "]( " + fx +
+                           " @@@ " + f(U) + " )";
+                area += "( " + fx + " @@@ " + fy + " )";
                 if (i == n)
-                    area += "( " + f(x(n)) + " @@@ " + f(U) + " )";
+                    area += "( " + fx + " @@@ " + f(U) + " )";
             }
         }
         if (s.verbindenpunkt && !s.kurve)

@@ -1,5 +1,6 @@
 #include "latex/code_buffer.h"
 
+#include "base/lines.h"
 #include "base/text.h"
 #include "latex/escape.h"
 #include "table/table_export.h"
@@ -23,70 +24,126 @@ bool startsWithIgnoringCase(std::string_view text, std::size_t at, std::string_v
     return true;
 }
 
-// The rules for the generator's own text, appended to `out`: the value
-// frames "\psframebox*{" go, every "}}" becomes "}" (left to right, also
-// where a removed frame brought two braces together), and "%polygonzeile"
-// becomes the area polygon.
-void generatorRules(std::string_view text, const std::string& polygon, std::string& out) {
-    const std::size_t begin = out.size();
-    bool braceOpen = false; // the last character written is a "}" that may pair
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t next = text.find_first_of("\\}", i);
-        if (next == std::string_view::npos) {
-            out.append(text, i, std::string_view::npos);
-            braceOpen = false;
-            break;
-        }
-        if (next > i) {
-            out.append(text, i, next - i);
-            braceOpen = false;
-        }
-        if (text[next] == '}') {
-            if (!braceOpen)
-                out += '}';
-            braceOpen = !braceOpen;
-            i = next + 1;
-        } else if (startsWithIgnoringCase(text, next, frameBox)) {
-            i = next + frameBox.size();
-        } else {
-            out += '\\';
-            braceOpen = false;
-            i = next + 1;
-        }
+// The characters at which a rule may start; every other character is
+// copied as it stands, in runs.
+struct SpecialCharacters {
+    bool table[256] = {};
+    constexpr SpecialCharacters() {
+        for (const char c : {'\\', '}', '%', ',', '@', '|', userTextStart, userTextEnd})
+            table[static_cast<unsigned char>(c)] = true;
     }
-    const std::string_view written = std::string_view(out).substr(begin);
-    for (std::size_t at = written.find('%'); at != std::string_view::npos;
-         at = written.find('%', at + 1)) {
-        if (startsWithIgnoringCase(written, at, polygonMarker)) {
-            const std::string replaced = replaceAllIgnoreCase(written, polygonMarker, polygon);
-            out.replace(begin, std::string::npos, replaced);
-            return;
-        }
+    bool operator[](char c) const { return table[static_cast<unsigned char>(c)]; }
+};
+constexpr SpecialCharacters special;
+
+// Whether `c` stands three times from `at` on, the marks around user text
+// not counting (a placeholder may run across them).
+bool tripleAt(std::string_view line, std::size_t at, char c) {
+    int found = 0;
+    for (std::size_t k = at; k < line.size() && found < 3; ++k) {
+        if (line[k] == userTextStart || line[k] == userTextEnd)
+            continue;
+        if (line[k] != c)
+            return false;
+        ++found;
     }
+    return found == 3;
 }
 
-// The comma rules, for all text: "," becomes "." (decimal commas), then
-// "@@@" and "|||" become "," (commas of LaTeX syntax and of user text).
-void commaRules(std::string_view text, std::string& out) {
+// The end of the triple that starts at `at`, marks included.
+std::size_t afterTriple(std::string_view line, std::size_t at) {
+    int found = 0;
+    std::size_t k = at;
+    for (; found < 3; ++k)
+        if (line[k] != userTextStart && line[k] != userTextEnd)
+            ++found;
+    return k;
+}
+
+void finish(std::string_view line, const std::string& polygon, bool user, std::string& out);
+
+} // namespace
+
+void finishLine(std::string_view line, const std::string& polygon, std::string& out) {
+    finish(line, polygon, false, out);
+}
+
+namespace {
+
+// One scan from left to right. In the generator's own text the value frames
+// "\\psframebox*{" go, every "}}" becomes "}" (also where a removed frame
+// brought two braces together) and "%polygonzeile" becomes the polygon; in
+// all text "," becomes "." and "@@@" and "|||" become ",". The marks around
+// user text go; the user text gets the comma rules only.
+void finish(std::string_view line, const std::string& polygon, bool user, std::string& out) {
+    // `user`: inside text the user typed
+    bool braceOpen = false; // the last character written is a "}" that may pair
     std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t next = text.find_first_of(",@|", i);
-        if (next == std::string_view::npos) {
-            out.append(text, i, std::string_view::npos);
-            return;
+    const std::size_t n = line.size();
+    while (i < n) {
+        std::size_t j = i;
+        while (j < n && !special[line[j]])
+            ++j;
+        if (j > i) {
+            out.append(line.data() + i, j - i);
+            braceOpen = false;
+            i = j;
+            if (i == n)
+                break;
         }
-        out.append(text, i, next - i);
-        const char c = text[next];
-        if (c == ',') {
+        const char c = line[i];
+        switch (c) {
+        case ',':
             out += '.';
-            i = next + 1;
-        } else if (text.substr(next, 3) == (c == '@' ? "@@@" : "|||")) {
-            out += ',';
-            i = next + 3;
-        } else {
-            out += c;
-            i = next + 1;
+            braceOpen = false;
+            ++i;
+            break;
+        case '@':
+        case '|':
+            if (tripleAt(line, i, c)) {
+                const std::size_t end = afterTriple(line, i);
+                for (std::size_t k = i; k < end; ++k)
+                    if (line[k] == userTextStart || line[k] == userTextEnd)
+                        user = line[k] == userTextStart;
+                out += ',';
+                i = end;
+            } else {
+                out += c;
+                ++i;
+            }
+            braceOpen = false;
+            break;
+        case userTextStart:
+        case userTextEnd:
+            user = c == userTextStart;
+            braceOpen = false;
+            ++i;
+            break;
+        case '}':
+            if (user || !braceOpen)
+                out += '}';
+            braceOpen = !user && !braceOpen;
+            ++i;
+            break;
+        case '\\':
+            if (!user && startsWithIgnoringCase(line, i, frameBox)) {
+                i += frameBox.size();
+            } else {
+                out += '\\';
+                braceOpen = false;
+                ++i;
+            }
+            break;
+        default: // '%'
+            if (!user && startsWithIgnoringCase(line, i, polygonMarker)) {
+                finish(polygon, {}, true, out); // the polygon gets the comma rules
+                i += polygonMarker.size();
+            } else {
+                out += '%';
+                ++i;
+            }
+            braceOpen = false;
+            break;
         }
     }
 }
@@ -108,34 +165,23 @@ void appendDocumentEnd(std::vector<std::string>& buffer, const FrameOptions& opt
         buffer.emplace_back("\\end{document}");
 }
 
-std::string finishLine(std::string_view line, const std::string& polygon) {
-    // Generator text and marked user text take turns; the marks go.
-    std::string staged;
-    staged.reserve(line.size());
-    std::size_t pos = 0;
-    while (pos <= line.size()) {
-        const std::size_t start = line.find(userTextStart, pos);
-        generatorRules(line.substr(pos, start - pos), polygon, staged);
-        if (start == std::string_view::npos)
-            break;
-        const std::size_t end = line.find(userTextEnd, start + 1);
-        staged.append(line.substr(start + 1, end - start - 1));
-        pos = end == std::string_view::npos ? line.size() + 1 : end + 1;
-    }
-    std::string out;
-    out.reserve(staged.size());
-    commaRules(staged, out);
-    return out;
-}
-
 FinishedCode finishingPass(const std::vector<std::string>& buffer, std::string polygonLabel) {
     polygonLabel = replaceAllIgnoreCase(polygonLabel, "linecolor", "fillcolor");
     FinishedCode result;
-    result.lines.reserve(buffer.size());
+    std::size_t size = 0;
     for (const auto& line : buffer)
-        result.lines.push_back(finishLine(line, polygonLabel));
+        size += line.size() + 1;
+    result.text.reserve(size + polygonLabel.size());
+    for (const auto& line : buffer) {
+        finishLine(line, polygonLabel, result.text);
+        result.text += '\n';
+    }
     result.polygonLabel = std::move(polygonLabel);
     return result;
+}
+
+std::vector<std::string> FinishedCode::lines() const {
+    return splitLines(text);
 }
 
 } // namespace grafolin

@@ -26,12 +26,14 @@ void appendDocumentEnd(std::vector<std::string>& buffer, const FrameOptions& opt
                        const std::string& name, const DataTable& table);
 
 struct FinishedCode {
-    std::vector<std::string> lines; // the final code, as Memo1 shows it
-    std::string polygonLabel;       // the caption of `polygonlabel` afterwards
+    std::string text;         // the final code as Memo1 shows it, each line ended by "\n"
+    std::string polygonLabel; // the caption of `polygonlabel` afterwards
+
+    std::vector<std::string> lines() const; // the text's lines, for a reader
 };
 
-// One line of the buffer through the finishing pass.
-std::string finishLine(std::string_view line, const std::string& polygon);
+// One line of the buffer through the finishing pass, appended to `out`.
+void finishLine(std::string_view line, const std::string& polygon, std::string& out);
 
 // The finishing pass over the buffer; `polygonLabel` is the caption of the
 // hidden label that carries the point chart's area polygon.

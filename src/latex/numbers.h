@@ -24,6 +24,9 @@ long long parseInt(std::string_view text);
 // General format: at most 15 significant digits, no trailing zeros, decimal
 // comma, exponent form below 0.00001 or above 15 integer digits, never "-0".
 std::string formatGeneral(Real value);
+// The same by the printed digits alone, without the shortcut for whole
+// hundredths; formatGeneral gives the same text for every value.
+std::string formatGeneralDigits(Real value);
 // The same with a decimal point.
 std::string formatGeneralPoint(Real value);
 

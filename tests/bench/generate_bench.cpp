@@ -1,10 +1,21 @@
 // How long a generation takes for small and for the largest tables, and
-// what its parts cost. Run: build/test/tests/grafolin_bench
+// what its parts cost, the old way beside the new one in the same run.
+//
+// Measure on a Release build:
+//   cmake --preset bench && cmake --build --preset bench --target grafolin_bench
+//   build/bench/tests/grafolin_bench
+// "ns_per_byte" is the time per byte of finished code.
 
 #include "app/chart_tabs.h"
+#include "base/lines.h"
 #include "latex/numbers.h"
 
+#include "legacy.h"
+
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
 
 using namespace grafolin;
 
@@ -24,58 +35,136 @@ DataTable table(int rows, int series) {
     return t;
 }
 
-void benchGeneration(benchmark::State& state, ChartTab tab, int series) {
-    const DataTable t = table(static_cast<int>(state.range(0)), series);
+Settings settingsFor(ChartTab tab) {
     Settings s;
     s.tab = tab;
     s.frame.exportTable = true;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(generateChart(tab, t, s, ""));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    return s;
 }
 
-void BM_Pie(benchmark::State& state) {
-    benchGeneration(state, ChartTab::Kuchen, 1);
-}
-void BM_Bar(benchmark::State& state) {
-    benchGeneration(state, ChartTab::Balken, 3);
-}
-void BM_Stacked(benchmark::State& state) {
-    benchGeneration(state, ChartTab::Balken2, 3);
-}
-void BM_Interval(benchmark::State& state) {
-    benchGeneration(state, ChartTab::Balken3, 3);
-}
-void BM_Point(benchmark::State& state) {
-    benchGeneration(state, ChartTab::Punkt, 3);
+int seriesFor(ChartTab tab) {
+    return tab == ChartTab::Kuchen ? 1 : 9;
 }
 
-void BM_FormatGeneral(benchmark::State& state) {
-    Real x = 0.1L;
+// Table to the text a file holds: generator, finishing pass, CR LF.
+void BM_Generation(benchmark::State& state, ChartTab tab) {
+    const DataTable t = table(static_cast<int>(state.range(0)), seriesFor(tab));
+    const Settings s = settingsFor(tab);
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(formatGeneral(x));
-        x += 1.37L;
+        const std::string text = toCrLf(generateChart(tab, t, s, "").text);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
     }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["ns_per_byte"] =
+        benchmark::Counter(static_cast<double>(bytes) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The same for the bar chart the old way: six replace passes per line,
+// then the memo's text and the file's text each built anew.
+void BM_GenerationLegacyBar(benchmark::State& state) {
+    const DataTable t = table(static_cast<int>(state.range(0)), 9);
+    const Settings s = settingsFor(ChartTab::Balken);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto lines = legacy::finishingPass(barChart(t, s).buffer, "");
+        const std::string memo = legacy::memoText(lines);
+        const std::string text = legacy::joinLinesCrLf(lines);
+        bytes = text.size();
+        benchmark::DoNotOptimize(memo.data());
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["ns_per_byte"] =
+        benchmark::Counter(static_cast<double>(bytes) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+std::vector<std::string> barBuffer(int rows) {
+    return barChart(table(rows, 9), settingsFor(ChartTab::Balken)).buffer;
 }
 
 void BM_FinishingPass(benchmark::State& state) {
-    const auto code = barChart(table(static_cast<int>(state.range(0)), 3), [] {
-        Settings s;
-        s.tab = ChartTab::Balken;
-        return s;
-    }());
+    const auto buffer = barBuffer(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(finishingPass(code.buffer, ""));
+        benchmark::DoNotOptimize(finishingPass(buffer, "").text.data());
+}
+
+void BM_FinishingPassLegacy(benchmark::State& state) {
+    const auto buffer = barBuffer(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(legacy::finishingPass(buffer, "").data());
+}
+
+// Numbers as the charts write them: most are whole hundredths.
+std::vector<Real> chartNumbers() {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> cents(-100000, 100000);
+    std::vector<Real> values;
+    for (int i = 0; i < 1000; ++i)
+        values.push_back(round2(static_cast<Real>(cents(random)) / 100));
+    return values;
+}
+
+void BM_FormatGeneral(benchmark::State& state) {
+    const auto values = chartNumbers();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(formatGeneral(values[i]));
+        i = i + 1 == values.size() ? 0 : i + 1;
+    }
+}
+
+void BM_FormatGeneralDigits(benchmark::State& state) {
+    const auto values = chartNumbers();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(formatGeneralDigits(values[i]));
+        i = i + 1 == values.size() ? 0 : i + 1;
+    }
+}
+
+// Not a timing: 10^6 random values, both ways of writing them compared
+// digit for digit. Fails the run on the first difference.
+void BM_CheckFormatPathsAgree(benchmark::State& state) {
+    std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> wide(-1e7, 1e7);
+    std::uniform_int_distribution<long long> cents(-100'000'000'000LL, 100'000'000'000LL);
+    for (auto _ : state) {
+        for (int i = 0; i < 1'000'000; ++i) {
+            const Real x = i % 3 == 0   ? round2(wide(random))
+                           : i % 3 == 1 ? static_cast<Real>(cents(random)) / 100
+                                        : static_cast<Real>(wide(random));
+            if (formatGeneral(x) != formatGeneralDigits(x)) {
+                state.SkipWithError(("differ at " + formatGeneralDigits(x)).c_str());
+                return;
+            }
+        }
+    }
 }
 
 } // namespace
 
-BENCHMARK(BM_Pie)->Arg(7)->Arg(998);
-BENCHMARK(BM_Bar)->Arg(7)->Arg(998);
-BENCHMARK(BM_Stacked)->Arg(7)->Arg(998);
-BENCHMARK(BM_Interval)->Arg(7)->Arg(998);
-BENCHMARK(BM_Point)->Arg(7)->Arg(998);
-BENCHMARK(BM_FormatGeneral);
+BENCHMARK_CAPTURE(BM_Generation, Kuchen, ChartTab::Kuchen)->Arg(7)->Arg(998);
+BENCHMARK_CAPTURE(BM_Generation, Balken, ChartTab::Balken)->Arg(7)->Arg(998);
+BENCHMARK_CAPTURE(BM_Generation, Balken2, ChartTab::Balken2)->Arg(7)->Arg(998);
+BENCHMARK_CAPTURE(BM_Generation, Balken3, ChartTab::Balken3)->Arg(7)->Arg(998);
+BENCHMARK_CAPTURE(BM_Generation, Punkt, ChartTab::Punkt)->Arg(7)->Arg(998);
+BENCHMARK(BM_GenerationLegacyBar)->Arg(998);
 BENCHMARK(BM_FinishingPass)->Arg(998);
+BENCHMARK(BM_FinishingPassLegacy)->Arg(998);
+BENCHMARK(BM_FormatGeneral);
+BENCHMARK(BM_FormatGeneralDigits);
+BENCHMARK(BM_CheckFormatPathsAgree)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#ifndef NDEBUG
+    std::fprintf(stderr, "warning: not a Release build; measure with cmake --preset bench\n");
+#endif
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -48,7 +48,7 @@ Settings on(ChartTab tab) {
 }
 
 std::vector<std::string> code(ChartTab tab, const DataTable& t, const Settings& s) {
-    return generateChart(tab, t, s, "").lines;
+    return generateChart(tab, t, s, "").lines();
 }
 
 const DataTable pieDays =
@@ -310,7 +310,7 @@ TEST(PointChart, CurveAndArea) {
     s.kurve = false;
     s.flaechefuellen = true;
     const auto result = generateChart(ChartTab::Punkt, t, s, "");
-    EXPECT_TRUE(has(result.lines,
+    EXPECT_TRUE(has(result.lines(),
                     "\\pspolygon[fillstyle=solid,fillcolor=f1]( -0.5 , -4 )( -0.5 , 0 )( 0.5 , 4 "
                     ")( 0.5 , -4 )"));
     EXPECT_EQ(result.polygonLabel,

@@ -71,9 +71,9 @@ TEST(Axes, WorkedExampleVertical) {
         "",
     };
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(finishingPass({lines[8]}, "").lines[0],
+    EXPECT_EQ(finishingPass({lines[8]}, "").lines()[0],
               "\\multido{\\rA=-4+1.7,\\iB=0+10}{5}{\\rput[r]( -3.7,\\rA){\\normalsize \\iB}}");
-    EXPECT_EQ(finishingPass({lines[17]}, "").lines[0], "labelsep=0.35]{->}(-3.5,-4)(3.7,4.35)");
+    EXPECT_EQ(finishingPass({lines[17]}, "").lines()[0], "labelsep=0.35]{->}(-3.5,-4)(3.7,4.35)");
 }
 
 TEST(Axes, StepAndCountForTheMaximum) {
@@ -170,7 +170,7 @@ TEST(Axes, GridStyleAndCaptionsAreTakenAsGiven) {
     in.xachse = "Umsatz, Mio";
     const auto lines = axes(column({"47"}), in);
     EXPECT_THAT(lines[2], HasSubstr("linestyle=none@@@"));
-    EXPECT_EQ(finishingPass({lines[19]}, "").lines[0],
+    EXPECT_EQ(finishingPass({lines[19]}, "").lines()[0],
               "\\rput[l]( 3.5 , -4.3) { \\normalsize Umsatz, Mio }   % x-Achsenbeschriftung");
 }
 

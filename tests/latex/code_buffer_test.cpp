@@ -9,8 +9,8 @@
 using namespace grafolin;
 
 namespace {
-std::string finish(const std::string& line, const std::string& polygon = "") {
-    return finishingPass({line}, polygon).lines.at(0);
+std::string finish(const std::string& line, const std::string& polygon = "P@@@1") {
+    return finishingPass({line}, polygon).lines().at(0);
 }
 } // namespace
 
@@ -33,17 +33,48 @@ TEST(FinishingPass, WorkedExamples) {
         {"a\\PSFRAMEBOX*{b}}", "ab}"}, // letter case is ignored
         {"@@@@", ",@"},                // one pass, no overlaps
         {"||||", ",|"},
+        // Runs and ends of lines that a single scan could get wrong.
+        {"@@@@@", ",@@"},
+        {"@@@@@@", ",,"},
+        {"|||||||", ",,|"},
+        {"}}}}}", "}}}"},
+        {"a@@", "a@@"},
+        {"a@@@", "a,"},
+        {"a||", "a||"},
+        {"@@|||@", "@@,@"},
+        {"a}\\psframebox*{}b", "a}b"}, // a removed frame brings two braces together
+        {"\\psframebox*", "\\psframebox*"},
+        {"x %POLYGONZEILE", "x P,1"}, // letter case is ignored; the polygon ends the line
+        {"%polygonzeil", "%polygonzeil"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(finish(c.buffer), c.final) << c.buffer;
 }
 
+TEST(FinishingPass, UserTextGetsOnlyTheCommaRules) {
+    const std::string start(1, userTextStart), end(1, userTextEnd);
+    const struct {
+        std::string buffer;
+        const char* final;
+    } cases[] = {
+        {"{ \\psframebox*{" + start + "x}}" + end + "}}", "{ x}}}"},
+        {start + "%polygonzeile" + end, "%polygonzeile"},
+        {start + "\\psframebox*{a" + end, "\\psframebox*{a"},
+        {start + "1,5 a|||b" + end + " @@@ 2,5", "1.5 a,b , 2.5"},
+        {start + "a@" + end + "@@", "a,"}, // a placeholder may run across the marks
+        {"}" + start + "}" + end + "}", "}}}"},
+        {start + "}}" + end, "}}"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(finish(c.buffer, "P@@@1"), c.final) << c.buffer;
+}
+
 TEST(FinishingPass, PolygonTakesThePlaceholderWithFillColour) {
     const auto result = finishingPass({"%polygonzeile", "x"},
                                       "\\pspolygon[fillstyle=solid@@@linecolor=f1]( 0,5 @@@ -4 )");
-    EXPECT_EQ(result.lines.at(0), "\\pspolygon[fillstyle=solid,fillcolor=f1]( 0.5 , -4 )");
+    EXPECT_EQ(result.lines().at(0), "\\pspolygon[fillstyle=solid,fillcolor=f1]( 0.5 , -4 )");
     EXPECT_EQ(result.polygonLabel, "\\pspolygon[fillstyle=solid@@@fillcolor=f1]( 0,5 @@@ -4 )");
-    EXPECT_EQ(finishingPass({"no marker"}, "poly").lines.at(0), "no marker");
+    EXPECT_EQ(finishingPass({"no marker"}, "poly").lines().at(0), "no marker");
 }
 
 TEST(FinishingPass, DocumentEndFollowsTheMenuOptions) {
@@ -69,5 +100,6 @@ TEST(FinishingPass, DocumentEndFollowsTheMenuOptions) {
     appendDocumentEnd(withTable, {false, false, true}, "n", table);
     EXPECT_EQ(withTable.at(3), "% " + std::string(71, '*'));
     EXPECT_EQ(withTable.back(), "\\end{table}");
-    EXPECT_EQ(finishingPass({"\\caption{Umsatz@@@ 2004}"}, "").lines[0], "\\caption{Umsatz, 2004}");
+    EXPECT_EQ(finishingPass({"\\caption{Umsatz@@@ 2004}"}, "").lines()[0],
+              "\\caption{Umsatz, 2004}");
 }

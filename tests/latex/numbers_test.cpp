@@ -2,7 +2,9 @@
 
 #include "../support/expect_error.h"
 
+#include <cstdlib>
 #include <limits>
+#include <random>
 
 using namespace grafolin;
 
@@ -98,4 +100,53 @@ TEST(Numbers, DivisionByZeroThrowsTheMatchingMessage) {
     EXPECT_GRAFOLIN_ERROR(divide(3, 0), "Gleitkommadivision durch Null");
     EXPECT_GRAFOLIN_ERROR(divide(0, 0), "Ungültige Gleitkommaoperation");
     EXPECT_GRAFOLIN_ERROR(divide(std::numeric_limits<Real>::max(), 0.5L), "Gleitkommaüberlauf");
+}
+
+TEST(Numbers, TheShortcutForHundredthsWritesTheSameDigits) {
+    std::vector<Real> values = {0,      -0.0L,
+                                0.01L,  -0.01L,
+                                0.05L,  0.1L,
+                                0.5L,   1,
+                                1.5L,   2.25L,
+                                -2.25L, 99.99L,
+                                100,    12.3L,
+                                1e12L,  9999999999999.99L,
+                                1e13L,  -1e13L,
+                                0.005L, 0.125L,
+                                1e-5L,  123456.78L,
+                                7.07L,  1e15L,
+                                1e16L,  0.30000000000000004L};
+    // Two-decimal results, typed values and plain doubles, from a fixed seed.
+    std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> wide(-1e6, 1e6);
+    std::uniform_int_distribution<long long> cents(-10'000'000'000'000LL, 10'000'000'000'000LL);
+    for (int i = 0; i < 200; ++i) {
+        values.push_back(round2(wide(random)));
+        values.push_back(static_cast<Real>(cents(random)) / 100);
+        values.push_back(wide(random));
+    }
+    for (const Real x : values)
+        EXPECT_EQ(formatGeneral(x), formatGeneralDigits(x)) << static_cast<double>(x);
+}
+
+TEST(Numbers, PlainDecimalsReadAsTheCLibraryReadsThem) {
+    std::mt19937_64 random(42);
+    std::uniform_int_distribution<int> length(1, 19), digit(0, 9);
+    for (int i = 0; i < 2000; ++i) {
+        std::string digits;
+        const int n = length(random);
+        for (int k = 0; k < n; ++k)
+            digits += static_cast<char>('0' + digit(random));
+        const auto comma = static_cast<std::size_t>(digit(random)) % (digits.size() + 1);
+        std::string typed = digits, c = digits;
+        if (comma < digits.size()) {
+            typed.insert(comma, ",");
+            c.insert(comma, ".");
+        }
+        if (i % 2 == 1) {
+            typed = "-" + typed;
+            c = "-" + c;
+        }
+        EXPECT_EQ(parseFloat(typed), std::strtold(c.c_str(), nullptr)) << typed;
+    }
 }

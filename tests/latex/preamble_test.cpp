@@ -14,7 +14,7 @@ TEST(Preamble, CompleteFrameMatchesGoldenFile) {
     buffer.emplace_back("% the chart's own lines");
     appendDocumentEnd(buffer, FrameOptions{}, "Bitte eingeben", DataTable::startState());
     std::string text;
-    for (const auto& line : finishingPass(buffer, "").lines)
+    for (const auto& line : finishingPass(buffer, "").lines())
         text += line + "\r\n";
     grafolin::testing::expectGolden("frame.tex", text);
 }

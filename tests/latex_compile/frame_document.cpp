@@ -35,7 +35,7 @@ int main() {
     in.yachse = latin1("Größe");
     WriteAxes(buffer, table, in);
     appendDocumentEnd(buffer, options, latin1("Prüfung der Größen"), table);
-    for (const auto& line : finishingPass(buffer, "").lines)
+    for (const auto& line : finishingPass(buffer, "").lines())
         std::cout << line << "\r\n";
     return 0;
 }

@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> finishedTable(const DataTable& t, const std::string& name) {
     std::vector<std::string> buffer;
     WriteDataTable(buffer, t, name, name);
-    return finishingPass(buffer, "").lines;
+    return finishingPass(buffer, "").lines();
 }
 
 } // namespace
