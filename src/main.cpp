@@ -1,24 +1,41 @@
-// Grafolin: the window, or with "generate" as first argument the command
-// that writes a chart's code without a display.
+// Grafolin: with "generate" as first argument the command that writes a
+// chart's code, else the window. This program links no Qt, so scripts that
+// call `grafolin generate` start it like a small tool; for the window it
+// hands over to grafolin-window, which lies beside it.
 
 #include "app/generate_command.h"
-#include "base/version.h"
-#include "gui/main_window.h"
 
-#include <QApplication>
-
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string folderOfThisProgram() {
+    std::string path(PATH_MAX, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (length <= 0)
+        return ".";
+    path.resize(static_cast<std::size_t>(length));
+    return path.substr(0, path.find_last_of('/'));
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (argc > 1 && std::string(argv[1]) == "generate") {
         const std::vector<std::string> args(argv + 2, argv + argc);
         return grafolin::runGenerateCommand(args, std::cout, std::cerr);
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("grafolin");
-    QApplication::setApplicationVersion(grafolin::programVersion);
-    QGuiApplication::setDesktopFileName("grafolin");
-    grafolin::MainWindow window;
-    window.show();
-    return QApplication::exec();
+    const std::string window = folderOfThisProgram() + "/grafolin-window";
+    std::vector<char*> windowArgs(argv, argv + argc);
+    windowArgs[0] = const_cast<char*>(window.c_str());
+    windowArgs.push_back(nullptr);
+    ::execv(window.c_str(), windowArgs.data());
+    std::cerr << "grafolin: cannot start " << window << ": " << std::strerror(errno) << "\n";
+    return 2;
 }

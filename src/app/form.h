@@ -164,6 +164,12 @@ public:
     // The memo's text: its lines, each ended by "\n".
     const std::string& memoText() const;
     std::vector<std::string> memo() const { return splitLines(memoText()); }
+    // Hands the memo's text over, leaving the memo empty (for the command,
+    // which ends with it).
+    std::string takeMemoText() {
+        memoText();
+        return std::move(m_memoText);
+    }
     void setMemoText(const std::string& latin1Text); // the user edits the memo
     // The user edits the memo of a view; its text is read from the view only
     // when it is needed, so that typing costs the same for any size.

@@ -111,6 +111,10 @@ void applySetting(Form& form, const std::string& key, const std::string& value) 
 
 } // namespace
 
+std::string GenerateResult::fileText() const {
+    return toCrLf(text);
+}
+
 std::string generateUsage() {
     return usage();
 }
@@ -182,7 +186,7 @@ GenerateResult generateCode(const std::vector<std::string>& args) {
         if (failed())
             return result;
         result.status = 0;
-        result.text = toCrLf(form.memoText());
+        result.text = form.takeMemoText();
     } catch (const UsageError& e) {
         result.status = 2;
         result.error = e.text;
@@ -212,16 +216,15 @@ int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
         err << "grafolin generate: " << result.error << "\n";
         return result.status;
     }
-    const std::string& text = result.text;
     if (output) {
         LocalFileStore files;
-        const WriteResult written = files.write(*output, text);
+        const WriteResult written = files.write(*output, result.fileText());
         if (!written.ok) {
             err << "grafolin generate: cannot write " << *output << ": " << written.reason << "\n";
             return 2;
         }
     } else {
-        out << text;
+        writeCrLf(out, result.text);
         out.flush();
     }
     return 0;

@@ -15,7 +15,8 @@ int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
 
 struct GenerateResult {
     int status = 0;                    // as the exit status
-    std::string text;                  // the code, Latin-1 with CR LF, when status is 0
+    std::string text;                  // the code as Memo1 holds it (Latin-1, LF), when status is 0
+    std::string fileText() const;      // the code as a saved file holds it (CR LF)
     std::string error;                 // UTF-8, when status is not 0
     std::vector<std::string> warnings; // UTF-8 messages of handlers while setting controls
 };

@@ -40,7 +40,7 @@ double largestValue(const DataTable& table) {
 
 // An upright flat bar with its value above it, and the two faces of the 3D
 // box when that look is chosen.
-void uprightFlatBar(std::vector<std::string>& out, const BarChartFrame& c, const Bar& bar) {
+void uprightFlatBar(LineBuffer& out, const BarChartFrame& c, const Bar& bar) {
     const Real L = c.L, U = c.U, B = c.B, P = bar.P, t = bar.T;
     const std::string& st = bar.style;
     out.push_back("\\psframe[linewidth=0.3pt@@@" + st + "]( " + f(round2(L + P)) + " @@@ " + f(U) +
@@ -60,7 +60,7 @@ void uprightFlatBar(std::vector<std::string>& out, const BarChartFrame& c, const
 
 // An upright shaded column: bottom ellipse, shaded body, its two outlines,
 // top ellipse in the series' style, and the value above.
-void uprightColumn(std::vector<std::string>& out, const BarChartFrame& c, const Bar& bar) {
+void uprightColumn(LineBuffer& out, const BarChartFrame& c, const Bar& bar) {
     const Real L = c.L, U = c.U, B = c.B, P = bar.P, E = bar.E, t = bar.T;
     const std::string K = fillColourOf(bar.style);
     const std::string radii =
@@ -82,7 +82,7 @@ void uprightColumn(std::vector<std::string>& out, const BarChartFrame& c, const 
 }
 
 // A lying flat bar with its value behind it.
-void lyingFlatBar(std::vector<std::string>& out, const BarChartFrame& c, const Bar& bar) {
+void lyingFlatBar(LineBuffer& out, const BarChartFrame& c, const Bar& bar) {
     const Real L = c.L, U = c.U, P = bar.P, E = bar.E, Z = bar.Z, t = bar.T;
     out.push_back("\\psframe[linewidth=0.3pt@@@" + bar.style + "]( " + f(U) + " @@@ " + f(L + P) +
                   " ) ( " + f(t) + " @@@ " + f(L + E) + frameComment);
@@ -92,7 +92,7 @@ void lyingFlatBar(std::vector<std::string>& out, const BarChartFrame& c, const B
 }
 
 // A lying shaded column, drawn like the upright one turned on its side.
-void lyingColumn(std::vector<std::string>& out, const BarChartFrame& c, const Bar& bar) {
+void lyingColumn(LineBuffer& out, const BarChartFrame& c, const Bar& bar) {
     const Real L = c.L, U = c.U, B = c.B, P = bar.P, E = bar.E, Z = bar.Z, t = bar.T;
     const std::string& st = bar.style;
     const std::string K = fillColourOf(st);
@@ -116,9 +116,8 @@ void lyingColumn(std::vector<std::string>& out, const BarChartFrame& c, const Ba
 
 // The bar's name ("Legende"): at the bar, or beside the category axis, where
 // a chart of one series names the row and one of several the series.
-void barName(std::vector<std::string>& out, const BarChartFrame& c, const Bar& bar,
-             const std::string& rowLabel, const std::string& seriesName, bool shortBar,
-             bool oneSeries) {
+void barName(LineBuffer& out, const BarChartFrame& c, const Bar& bar, const std::string& rowLabel,
+             const std::string& seriesName, bool shortBar, bool oneSeries) {
     const Real L = c.L, U = c.U, B = c.B, P = bar.P, Z = bar.Z, t = bar.T;
     const bool upright = c.s.orientierung == 0;
     const std::string label = userText(rowLabel);
@@ -150,7 +149,7 @@ ChartCode barChart(const DataTable& table, const Settings& s) {
 
     ChartCode code;
     auto& out = code.buffer;
-    writeChartHead(out, s);
+    writeChartHead(out, s, table);
 
     const Real H = parseFloat(s.durchmesser);
     const Real U = keptAsDouble(round2(-H / 2));

@@ -40,10 +40,19 @@ inline std::string f(Real x) {
     return formatGeneral(x);
 }
 
+// Room for the code of a table: a few hundred bytes per value at most.
+// Untouched room costs no memory.
+inline void reserveFor(LineBuffer& out, const DataTable& table) {
+    out.reserve(static_cast<std::size_t>(table.rowCount()) *
+                    static_cast<std::size_t>(table.colCount()) * 512 +
+                65536);
+}
+
 // The lines every chart with a value axis starts with: the document head,
 // the unit and the centring.
-inline void writeChartHead(std::vector<std::string>& out, const Settings& s) {
+inline void writeChartHead(LineBuffer& out, const Settings& s, const DataTable& table) {
     WriteDocumentHead(out, s.frame);
+    reserveFor(out, table);
     out.emplace_back("\\psset{unit=1cm}");
     out.emplace_back("\\begin{center}");
 }

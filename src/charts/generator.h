@@ -16,7 +16,7 @@
 namespace grafolin {
 
 struct ChartCode {
-    std::vector<std::string> buffer;
+    LineBuffer buffer;
     std::optional<std::string> polygon; // the point chart's area polygon, if drawn
 };
 

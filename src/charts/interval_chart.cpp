@@ -22,7 +22,7 @@ ChartCode intervalChart(const DataTable& table, const Settings& s) {
 
     ChartCode code;
     auto& out = code.buffer;
-    writeChartHead(out, s);
+    writeChartHead(out, s, table);
 
     const Real H = parseFloat(s.durchmesser);
     const Real U = round2(-H / 2);

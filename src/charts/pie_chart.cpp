@@ -22,6 +22,8 @@ ChartCode pieChart(const DataTable& table, const Settings& settings) {
     ChartCode code;
     auto& out = code.buffer;
     WriteDocumentHead(out, settings.frame);
+    // Room for the code of every slice: a few hundred bytes each.
+    out.reserve(static_cast<std::size_t>(table.rowCount()) * 512 + 65536);
 
     const Real u = parseFloat(settings.durchmesser) / 4;
     out.push_back("\\psset{framesep=1.5pt@@@unit=" + p(u) + "cm}");

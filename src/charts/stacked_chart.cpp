@@ -80,7 +80,7 @@ struct Segment {
 };
 
 // A flat segment.
-void flatSegment(std::vector<std::string>& out, const StackFrame& c, const Segment& g) {
+void flatSegment(LineBuffer& out, const StackFrame& c, const Segment& g) {
     const Real L = c.L, U = c.U, P = g.P, E = g.E;
     out.push_back("\\psframe[linewidth=0.3pt@@@" + g.style + "]( " + f(round2(L + P)) + " @@@ " +
                   f(round2(U + g.y0)) + " ) ( " + f(round2(L + E)) + " @@@ " + f(round2(U + g.y1)) +
@@ -88,7 +88,7 @@ void flatSegment(std::vector<std::string>& out, const StackFrame& c, const Segme
 }
 
 // A segment of a shaded column: bottom ellipse, shaded body, outlines, top.
-void columnSegment(std::vector<std::string>& out, const StackFrame& c, const Segment& g) {
+void columnSegment(LineBuffer& out, const StackFrame& c, const Segment& g) {
     const Real L = c.L, U = c.U, B = c.B, P = g.P, E = g.E, y0 = g.y0, y1 = g.y1;
     const std::string K = fillColourOf(g.style);
     const std::string radii =
@@ -107,7 +107,7 @@ void columnSegment(std::vector<std::string>& out, const StackFrame& c, const Seg
 }
 
 // The top and side face of a 3D box segment, D deep.
-void boxFaces(std::vector<std::string>& out, const StackFrame& c, const Segment& g, Real D) {
+void boxFaces(LineBuffer& out, const StackFrame& c, const Segment& g, Real D) {
     const Real L = c.L, U = c.U, B = c.B, P = g.P, y0 = g.y0, y1 = g.y1;
     const Real x0 = round2(L + P), xb = round2(B + (L + P));
     const Real xd = round2(B + (L + P) + D);
@@ -117,8 +117,8 @@ void boxFaces(std::vector<std::string>& out, const StackFrame& c, const Segment&
 }
 
 // The legend entry of a series beside the segment of the last bar.
-void legendEntry(std::vector<std::string>& out, const StackFrame& c, const Segment& g, Real D,
-                 Real mid, const std::string& seriesName) {
+void legendEntry(LineBuffer& out, const StackFrame& c, const Segment& g, Real D, Real mid,
+                 const std::string& seriesName) {
     const Real L = c.L, E = g.E;
     out.push_back("\\psframe[linewidth=0.3pt@@@" + g.style + "]( " + f(L + E + 0.3L + D) + " @@@ " +
                   f(mid - 0.1L) + " ) ( " + f(L + E + 0.6L + D) + " @@@ " + f(mid + 0.2L) +
@@ -129,8 +129,8 @@ void legendEntry(std::vector<std::string>& out, const StackFrame& c, const Segme
 }
 
 // The segment's value (or its percentage of the row) in or beside the bar.
-void segmentValue(std::vector<std::string>& out, const StackFrame& c, const Segment& g, Real mid,
-                  double scaled, const std::string& value) {
+void segmentValue(LineBuffer& out, const StackFrame& c, const Segment& g, Real mid, double scaled,
+                  const std::string& value) {
     const Settings& s = c.s;
     const Real L = c.L, B = c.B, P = g.P;
     const Real xc = round2(B / 2 + (L + P));
@@ -154,7 +154,7 @@ void segmentValue(std::vector<std::string>& out, const StackFrame& c, const Segm
 // The row's name: under every segment at the axis ("Achse"), or once over
 // the bar ("Balken"), turned to read upwards and starting just above its
 // top and its 3D cap.
-void rowName(std::vector<std::string>& out, const StackFrame& c, const Segment& g, Real D, Real top,
+void rowName(LineBuffer& out, const StackFrame& c, const Segment& g, Real D, Real top,
              bool lastSegment, const std::string& rowLabel) {
     const Settings& s = c.s;
     const Real L = c.L, U = c.U, B = c.B, P = g.P;
@@ -181,7 +181,7 @@ ChartCode stackedChart(const DataTable& table, const Settings& s) {
 
     ChartCode code;
     auto& out = code.buffer;
-    writeChartHead(out, s);
+    writeChartHead(out, s, table);
 
     const Real H = parseFloat(s.durchmesser);
     const Real U = keptAsDouble(round2(-H / 2));

@@ -56,9 +56,11 @@ MainWindow::MainWindow(DesktopServices services, QWidget* parent) : QMainWindow(
     m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Typing costs the same for any size: the Form reads the edited text
+    // from the widget only when it needs it.
     connect(m_memo, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_updatingMemo)
-            m_form.setMemoText(toLatin1(onlyLatin1(m_memo->toPlainText())));
+            m_form.memoEdited([this] { return toLatin1(onlyLatin1(m_memo->toPlainText())); });
     });
     m_pages->addTab(m_memo, "Latex-Code");
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {

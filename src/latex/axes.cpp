@@ -65,7 +65,7 @@ void requirePositiveMaximum(Real maximum) {
         throw GrafolinError(latin1("Das Diagramm braucht mindestens einen Wert größer als 0."));
 }
 
-void WriteAxes(std::vector<std::string>& buffer, const DataTable& table, const AxesInput& in) {
+void WriteAxes(LineBuffer& buffer, const DataTable& table, const AxesInput& in) {
     // In percent mode every bar reaches the top, and the axis counts the
     // percent of its row: 0, 10, ... 100, where 100 stands at the top.
     const Real M = in.percentAxis ? 100 : axisMaximum(table, in.stackedMaximum);

@@ -4,6 +4,8 @@
 
 #include "table/data_table.h"
 
+#include "base/lines.h"
+
 #include <string>
 #include <vector>
 
@@ -28,6 +30,6 @@ void requirePositiveMaximum(long double maximum);
 // The axis maximum M of the table: its largest value (or row sum), at least 0.
 long double axisMaximum(const DataTable& table, bool rowSums);
 
-void WriteAxes(std::vector<std::string>& buffer, const DataTable& table, const AxesInput& in);
+void WriteAxes(LineBuffer& buffer, const DataTable& table, const AxesInput& in);
 
 } // namespace grafolin

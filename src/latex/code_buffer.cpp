@@ -5,8 +5,6 @@
 #include "latex/escape.h"
 #include "table/table_export.h"
 
-#include <cctype>
-
 namespace grafolin {
 
 namespace {
@@ -14,13 +12,16 @@ namespace {
 constexpr std::string_view frameBox = "\\psframebox*{";
 constexpr std::string_view polygonMarker = "%polygonzeile";
 
+// `pattern` is lower case; ASCII letters of the text match in either case.
 bool startsWithIgnoringCase(std::string_view text, std::size_t at, std::string_view pattern) {
     if (text.size() - at < pattern.size())
         return false;
-    for (std::size_t k = 0; k < pattern.size(); ++k)
-        if (std::tolower(static_cast<unsigned char>(text[at + k])) !=
-            static_cast<unsigned char>(pattern[k]))
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+        const char c = text[at + k];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+        if (lower != pattern[k])
             return false;
+    }
     return true;
 }
 
@@ -150,8 +151,8 @@ void finish(std::string_view line, const std::string& polygon, bool user, std::s
 
 } // namespace
 
-void appendDocumentEnd(std::vector<std::string>& buffer, const FrameOptions& options,
-                       const std::string& name, const DataTable& table) {
+void appendDocumentEnd(LineBuffer& buffer, const FrameOptions& options, const std::string& name,
+                       const DataTable& table) {
     buffer.emplace_back("\\end{pspicture}");
     if (options.figureEnvironment)
         buffer.push_back("\\caption{" + asTyped(replaceAll(name, ",", "@@@")) + "}");
@@ -165,17 +166,13 @@ void appendDocumentEnd(std::vector<std::string>& buffer, const FrameOptions& opt
         buffer.emplace_back("\\end{document}");
 }
 
-FinishedCode finishingPass(const std::vector<std::string>& buffer, std::string polygonLabel) {
+FinishedCode finishingPass(const LineBuffer& buffer, std::string polygonLabel) {
     polygonLabel = replaceAllIgnoreCase(polygonLabel, "linecolor", "fillcolor");
     FinishedCode result;
-    std::size_t size = 0;
-    for (const auto& line : buffer)
-        size += line.size() + 1;
-    result.text.reserve(size + polygonLabel.size());
-    for (const auto& line : buffer) {
-        finishLine(line, polygonLabel, result.text);
-        result.text += '\n';
-    }
+    // No rule reaches over the end of a line, so the whole buffer is
+    // finished in one scan.
+    result.text.reserve(buffer.text().size() + polygonLabel.size());
+    finishLine(buffer.text(), polygonLabel, result.text);
     result.polygonLabel = std::move(polygonLabel);
     return result;
 }

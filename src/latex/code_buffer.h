@@ -22,8 +22,8 @@ namespace grafolin {
 
 // Appends "\end{pspicture}", the caption, "\end{center}", "\end{figure}", an
 // empty line, the optional data table and "\end{document}".
-void appendDocumentEnd(std::vector<std::string>& buffer, const FrameOptions& options,
-                       const std::string& name, const DataTable& table);
+void appendDocumentEnd(LineBuffer& buffer, const FrameOptions& options, const std::string& name,
+                       const DataTable& table);
 
 struct FinishedCode {
     std::string text;         // the final code as Memo1 shows it, each line ended by "\n"
@@ -32,11 +32,11 @@ struct FinishedCode {
     std::vector<std::string> lines() const; // the text's lines, for a reader
 };
 
-// One line of the buffer through the finishing pass, appended to `out`.
+// Lines of the buffer through the finishing pass, appended to `out`.
 void finishLine(std::string_view line, const std::string& polygon, std::string& out);
 
 // The finishing pass over the buffer; `polygonLabel` is the caption of the
 // hidden label that carries the point chart's area polygon.
-FinishedCode finishingPass(const std::vector<std::string>& buffer, std::string polygonLabel);
+FinishedCode finishingPass(const LineBuffer& buffer, std::string polygonLabel);
 
 } // namespace grafolin

@@ -4,7 +4,7 @@
 
 namespace grafolin {
 
-void WriteDocumentHead(std::vector<std::string>& buffer, const FrameOptions& options) {
+void WriteDocumentHead(LineBuffer& buffer, const FrameOptions& options) {
     buffer.clear();
     if (options.completeDocument) {
         const std::string stars = "% " + std::string(71, '*');

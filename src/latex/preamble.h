@@ -2,6 +2,8 @@
 // The start of every generated document: the preamble of a complete LaTeX
 // document and the opening of the figure environment (WriteDocumentHead).
 
+#include "base/lines.h"
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,6 @@ struct FrameOptions {
 
 // Empties the buffer and writes the preamble and "\begin{figure}[H]" as the
 // options ask.
-void WriteDocumentHead(std::vector<std::string>& buffer, const FrameOptions& options);
+void WriteDocumentHead(LineBuffer& buffer, const FrameOptions& options);
 
 } // namespace grafolin

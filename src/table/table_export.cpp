@@ -38,8 +38,8 @@ std::string labelKey(const std::string& latin1Name) {
     return key;
 }
 
-void WriteDataTable(std::vector<std::string>& buffer, const DataTable& table,
-                    const std::string& name, const std::string& labelName) {
+void WriteDataTable(LineBuffer& buffer, const DataTable& table, const std::string& name,
+                    const std::string& labelName) {
     const std::string stars = "% " + std::string(71, '*');
     buffer.push_back(stars);
     buffer.push_back("% ****" + std::string(21, ' ') + "T  A  B  E  L  L  E" +

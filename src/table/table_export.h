@@ -4,6 +4,8 @@
 
 #include "table/data_table.h"
 
+#include "base/lines.h"
+
 #include <string>
 #include <vector>
 
@@ -11,8 +13,8 @@ namespace grafolin {
 
 // `name` is the caption; the label key is made from `labelName`, the name
 // as it reads (a name escaped for LaTeX without its escapes).
-void WriteDataTable(std::vector<std::string>& buffer, const DataTable& table,
-                    const std::string& name, const std::string& labelName);
+void WriteDataTable(LineBuffer& buffer, const DataTable& table, const std::string& name,
+                    const std::string& labelName);
 
 // The \label key for a chart name: umlauts and sharp s spelt out, every other
 // character outside printable ASCII left out, so that LaTeX can read the

@@ -60,7 +60,7 @@ TEST(FaithfulCharts, MaximaOutsideOneToHundredThousandGetAnAxis) {
         std::string labels;
         for (const auto& line : c.labels)
             labels += line;
-        EXPECT_THAT(r.text, HasSubstr("% Werte Y-Achse:\r\n" + labels + "\r\n% Achsen:"));
+        EXPECT_THAT(r.fileText(), HasSubstr("% Werte Y-Achse:\r\n" + labels + "\r\n% Achsen:"));
     }
 }
 
@@ -95,7 +95,7 @@ TEST(FaithfulCharts, PercentStackedAxisCountsPercentOfTheRow) {
     ASSERT_EQ(r.status, 0) << r.error;
     const std::string before = grafolin::testing::readFile(
         std::string(GRAFOLIN_SOURCE_DIR) + "/tests/golden/before/stacked_percent.tex");
-    EXPECT_EQ(r.text,
+    EXPECT_EQ(r.fileText(),
               changed(before, {{"( 0 , 8 ){ 1 }{ \\psline[linestyle=dotted",
                                 "( 0 , 0.8 ){ 11 }{ \\psline[linestyle=dotted"},
                                {"( 0 , 8 ){ 1 }{ \\psline[linestyle=solid",
@@ -116,8 +116,8 @@ TEST(FaithfulCharts, TableSettingsStayInsideTheTable) {
     const std::string settings = latin1("% Mit diesem Faktor wird der Zeilenhöhe gesteuert:\r\n") +
                                  "\\renewcommand{\\arraystretch}{1.7}\r\n"
                                  "\\setlength{\\tabcolsep}{10pt}\r\n";
-    EXPECT_EQ(r.text, changed(before, {{settings + "\r\n\\begin{table}[H]\r\n",
-                                        "\\begin{table}[H]\r\n" + settings}}));
+    EXPECT_EQ(r.fileText(), changed(before, {{settings + "\r\n\\begin{table}[H]\r\n",
+                                              "\\begin{table}[H]\r\n" + settings}}));
 }
 
 TEST(FaithfulCharts, ANameFromAFileNamePrintsAsItReads) {
@@ -135,8 +135,9 @@ TEST(FaithfulCharts, ANameFromAFileNamePrintsAsItReads) {
     for (const auto& c : cases) {
         const GenerateResult r = generate({"Balken", "--data", c.file});
         ASSERT_EQ(r.status, 0) << r.error;
-        EXPECT_EQ(r.text, changed(plain.text, {{"\\caption{schlicht}",
-                                                std::string("\\caption{") + c.caption + "}"}}));
+        EXPECT_EQ(r.fileText(),
+                  changed(plain.fileText(),
+                          {{"\\caption{schlicht}", std::string("\\caption{") + c.caption + "}"}}));
     }
 }
 
@@ -146,13 +147,13 @@ TEST(FaithfulCharts, WhatTheUserTypedComesOutAsTyped) {
     const GenerateResult typed =
         generate({"Balken", "--data", "klammern.txt", "--set", "name=Umsatz \\textbf{2023}"});
     ASSERT_EQ(typed.status, 0) << typed.error;
-    EXPECT_EQ(
-        typed.text,
-        changed(plain.text, {{"\\caption{Umsatz}", "\\caption{Umsatz \\textbf{2023}}"},
-                             {"{ \\normalsize Nord}", "{ \\normalsize \\textbf{\\emph{Nord}}}"}}));
+    EXPECT_EQ(typed.fileText(),
+              changed(plain.fileText(),
+                      {{"\\caption{Umsatz}", "\\caption{Umsatz \\textbf{2023}}"},
+                       {"{ \\normalsize Nord}", "{ \\normalsize \\textbf{\\emph{Nord}}}"}}));
     // A label that reads like the area placeholder stays a label.
     const GenerateResult point = generate({"Punkt", "--data", "ohneklammern.txt", "--set",
                                            "flaechefuellen=1", "--set", "name=%polygonzeile"});
     ASSERT_EQ(point.status, 0) << point.error;
-    EXPECT_THAT(point.text, HasSubstr("\\caption{%polygonzeile}"));
+    EXPECT_THAT(point.fileText(), HasSubstr("\\caption{%polygonzeile}"));
 }

@@ -69,7 +69,12 @@ void BM_GenerationLegacyBar(benchmark::State& state) {
     const Settings s = settingsFor(ChartTab::Balken);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const auto lines = legacy::finishingPass(barChart(t, s).buffer, "");
+        // The generator wrote a list of lines then; making one is not timed.
+        const LineBuffer buffer = barChart(t, s).buffer;
+        state.PauseTiming();
+        const auto written = buffer.lines();
+        state.ResumeTiming();
+        const auto lines = legacy::finishingPass(written, "");
         const std::string memo = legacy::memoText(lines);
         const std::string text = legacy::joinLinesCrLf(lines);
         bytes = text.size();
@@ -82,7 +87,7 @@ void BM_GenerationLegacyBar(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-std::vector<std::string> barBuffer(int rows) {
+LineBuffer barBuffer(int rows) {
     return barChart(table(rows, 9), settingsFor(ChartTab::Balken)).buffer;
 }
 
@@ -93,9 +98,9 @@ void BM_FinishingPass(benchmark::State& state) {
 }
 
 void BM_FinishingPassLegacy(benchmark::State& state) {
-    const auto buffer = barBuffer(static_cast<int>(state.range(0)));
+    const auto lines = barBuffer(static_cast<int>(state.range(0))).lines();
     for (auto _ : state)
-        benchmark::DoNotOptimize(legacy::finishingPass(buffer, "").data());
+        benchmark::DoNotOptimize(legacy::finishingPass(lines, "").data());
 }
 
 // Numbers as the charts write them: most are whole hundredths.

@@ -12,6 +12,7 @@ namespace grafolin::legacy {
 // Six replace passes per line, each building a new string.
 inline std::vector<std::string> finishingPass(const std::vector<std::string>& buffer,
                                               std::string polygonLabel) {
+    // The buffer was a list of lines then.
     polygonLabel = replaceAllIgnoreCase(polygonLabel, "linecolor", "fillcolor");
     std::vector<std::string> lines;
     for (const auto& line : buffer) {

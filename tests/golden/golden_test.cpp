@@ -50,7 +50,7 @@ TEST_P(Golden, DocumentMatchesItsGoldenFile) {
     const GoldenCase& c = GetParam();
     const auto result = grafolin::generateCode(c.args);
     ASSERT_EQ(result.status, 0) << result.error;
-    grafolin::testing::expectGolden(c.file, result.text);
+    grafolin::testing::expectGolden(c.file, result.fileText());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golden, ::testing::ValuesIn(readCases()),

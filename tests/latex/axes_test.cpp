@@ -34,9 +34,9 @@ AxesInput input(const char* U = "-4", const char* L = "-3,5") {
 }
 
 std::vector<std::string> axes(const DataTable& t, const AxesInput& in) {
-    std::vector<std::string> buffer;
+    LineBuffer buffer;
     WriteAxes(buffer, t, in);
-    return grafolin::testing::unmarked(buffer);
+    return grafolin::testing::unmarked(buffer.lines());
 }
 
 } // namespace

@@ -92,12 +92,13 @@ TEST(FinishingPass, DocumentEndFollowsTheMenuOptions) {
         {false, false, false, {"\\end{pspicture}", "\\end{center}", ""}},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> buffer;
+        LineBuffer buffer;
         appendDocumentEnd(buffer, {c.figure, c.complete, c.exportTable}, "Umsatz, 2004", table);
-        EXPECT_EQ(grafolin::testing::unmarked(buffer), c.end);
+        EXPECT_EQ(grafolin::testing::unmarked(buffer.lines()), c.end);
     }
-    std::vector<std::string> withTable;
-    appendDocumentEnd(withTable, {false, false, true}, "n", table);
+    LineBuffer buffer;
+    appendDocumentEnd(buffer, {false, false, true}, "n", table);
+    const auto withTable = buffer.lines();
     EXPECT_EQ(withTable.at(3), "% " + std::string(71, '*'));
     EXPECT_EQ(withTable.back(), "\\end{table}");
     EXPECT_EQ(finishingPass({"\\caption{Umsatz@@@ 2004}"}, "").lines()[0],

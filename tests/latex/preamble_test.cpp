@@ -6,11 +6,11 @@
 using namespace grafolin;
 
 TEST(Preamble, CompleteFrameMatchesGoldenFile) {
-    std::vector<std::string> buffer;
+    LineBuffer buffer;
     WriteDocumentHead(buffer, FrameOptions{});
     ASSERT_EQ(buffer.size(), 27u);
-    EXPECT_EQ(buffer[5], "\\usepackage{float}");
-    EXPECT_EQ(buffer[26], "\\begin{figure}[H]");
+    EXPECT_EQ(buffer.lines()[5], "\\usepackage{float}");
+    EXPECT_EQ(buffer.lines()[26], "\\begin{figure}[H]");
     buffer.emplace_back("% the chart's own lines");
     appendDocumentEnd(buffer, FrameOptions{}, "Bitte eingeben", DataTable::startState());
     std::string text;
@@ -35,14 +35,14 @@ TEST(Preamble, MenuOptionsDecideWhatIsWritten) {
         {false, false, 0, ""},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> buffer = {"old line"};
+        LineBuffer buffer = {"old line"};
         FrameOptions options;
         options.completeDocument = c.complete;
         options.figureEnvironment = c.figure;
         WriteDocumentHead(buffer, options);
         ASSERT_EQ(buffer.size(), c.lines);
         if (c.lines > 0) {
-            EXPECT_EQ(buffer.front(), c.first);
+            EXPECT_EQ(buffer.lines().front(), c.first);
         }
     }
 }

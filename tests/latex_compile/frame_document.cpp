@@ -20,7 +20,7 @@ int main() {
 
     FrameOptions options;
     options.exportTable = true;
-    std::vector<std::string> buffer;
+    LineBuffer buffer;
     WriteDocumentHead(buffer, options);
     buffer.emplace_back("\\psset{unit=1cm}");
     buffer.emplace_back("\\begin{center}");

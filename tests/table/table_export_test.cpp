@@ -12,7 +12,7 @@ using grafolin::testing::has;
 namespace {
 
 std::vector<std::string> finishedTable(const DataTable& t, const std::string& name) {
-    std::vector<std::string> buffer;
+    LineBuffer buffer;
     WriteDataTable(buffer, t, name, name);
     return finishingPass(buffer, "").lines();
 }
