@@ -6,6 +6,7 @@
 // Messages and paths cross these ports as UTF-8, the way the desktop and the
 // file system name things; text of the code itself stays Latin-1.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,17 @@ public:
     virtual ~FileStore() = default;
     virtual std::optional<std::string> read(const std::string& path) = 0;
     virtual WriteResult write(const std::string& path, const std::string& bytes) = 0;
+};
+
+// Runs the long part of a command, such as a generation. `work` may run on
+// another thread and touches nothing but what it was given; `done` runs
+// afterwards where the Form lives. The window shows that work is under way
+// and keeps drawing; the command and tests run both at once.
+class WorkRunner {
+public:
+    virtual ~WorkRunner() = default;
+    virtual void run(const std::string& utf8Title, std::function<void()> work,
+                     std::function<void()> done) = 0;
 };
 
 } // namespace grafolin

@@ -52,6 +52,7 @@ public:
     void setClipboard(Clipboard* clipboard) { m_clipboard = clipboard; }
     void setFileDialogs(FileDialogs* dialogs) { m_dialogs = dialogs; }
     void setFileStore(FileStore* store) { m_files = store; }
+    void setWorkRunner(WorkRunner* runner) { m_runner = runner; }
 
     // --- Controls (read-only; values change through the setters) --------
     const EditControl* edit(const std::string& name) const { return m_controls.edit(name); }
@@ -183,6 +184,8 @@ private:
     void setChartTabInRow(ChartTab tab, bool inRow);
     void makeCurrent(ChartTab tab);
     void generateChart(ChartTab chart);
+    void runWork(const std::string& utf8Title, std::function<void()> work,
+                 std::function<void()> done);
     void report(const std::string& latin1Message);
     void reportUtf8(const std::string& utf8Message);
     void warn(const std::string& utf8Message);
@@ -216,6 +219,7 @@ private:
     FileDialogs* m_dialogs = nullptr;
     FileStore* m_files = nullptr;
     LocalFileStore m_localFiles;
+    WorkRunner* m_runner = nullptr;
 };
 
 } // namespace grafolin

@@ -9,6 +9,8 @@
 #include "latex/palette.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace grafolin {
 
@@ -322,19 +324,48 @@ void Form::clickGenerate(ChartTab tab) {
     (this->*chartTabInfo(tab).click)();
 }
 
-void Form::generateChart(ChartTab chart) {
-    FinishedCode code;
-    try {
-        code = grafolin::generateChart(chart, m_table, settings(), m_polygonLabel);
-    } catch (const GrafolinError& e) {
-        report(e.what());
+void Form::runWork(const std::string& utf8Title, std::function<void()> work,
+                   std::function<void()> done) {
+    if (m_runner) {
+        m_runner->run(utf8Title, std::move(work), std::move(done));
         return;
     }
-    m_polygonLabel = std::move(code.polygonLabel);
-    setMemo(std::move(code.text));
-    if (m_clipboard)
-        m_clipboard->setText(memoText());
-    showPage(Page::LatexCode);
+    work();
+    done();
+}
+
+void Form::generateChart(ChartTab chart) {
+    // The generation works on its own copy of the table and settings, so it
+    // may run while the window goes on drawing.
+    struct Job {
+        DataTable table;
+        Settings settings;
+        std::string polygonLabel;
+        FinishedCode code;
+        std::optional<std::string> error;
+    };
+    auto job = std::make_shared<Job>(Job{m_table, settings(), m_polygonLabel, {}, {}});
+    runWork(
+        "Code wird erzeugt",
+        [job, chart] {
+            try {
+                job->code =
+                    grafolin::generateChart(chart, job->table, job->settings, job->polygonLabel);
+            } catch (const GrafolinError& e) {
+                job->error = e.what();
+            }
+        },
+        [this, job] {
+            if (job->error) {
+                report(*job->error);
+                return;
+            }
+            m_polygonLabel = std::move(job->code.polygonLabel);
+            setMemo(std::move(job->code.text));
+            if (m_clipboard)
+                m_clipboard->setText(memoText());
+            showPage(Page::LatexCode);
+        });
 }
 
 // --- Menus -----------------------------------------------------------------------

@@ -24,7 +24,15 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
+        // A cell shows at most a few hundred characters: laying out more
+        // than a screen can hold would only cost time. The editor gets all.
+        constexpr std::size_t shown = 500;
+        const std::string& text = m_form.table().cell(index.column(), index.row());
+        if (text.size() <= shown)
+            return fromLatin1(text);
+        return fromLatin1(text.substr(0, shown)) + QChar(0x2026);
+    }
     case Qt::EditRole:
         return fromLatin1(m_form.table().cell(index.column(), index.row()));
     case Qt::BackgroundRole:

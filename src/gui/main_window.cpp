@@ -41,6 +41,7 @@ MainWindow::MainWindow(DesktopServices services, QWidget* parent) : QMainWindow(
     m_form.setClipboard(services.clipboard ? services.clipboard : &m_defaultClipboard);
     m_form.setFileDialogs(services.dialogs ? services.dialogs : &m_defaultDialogs);
     m_form.setFileStore(services.files ? services.files : &m_defaultFiles);
+    m_form.setWorkRunner(&m_runner);
 
     setWindowTitle(QString::fromUtf8(Form::title));
     setWindowIcon(programIcon());

@@ -90,6 +90,7 @@ private:
     QtFileDialogs m_defaultDialogs{this};
     LocalFileStore m_defaultFiles;
     DesktopLinkOpener m_defaultLinks;
+    ThreadWorkRunner m_runner{this};
 
     std::map<std::string, QWidget*> m_widgets;
     std::map<std::string, std::vector<QWidget*>> m_companions;

@@ -7,6 +7,7 @@
 #include "gui/grid_model.h"
 #include "gui/grid_view.h"
 #include "gui/main_window.h"
+#include "gui/memo_display.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -240,7 +241,13 @@ void MainWindow::pageChanged() {
 
 void MainWindow::memoChanged() {
     m_updatingMemo = true;
-    m_memo->setPlainText(fromLatin1(m_form.memoText()));
+    const std::string& text = m_form.memoText();
+    MemoDisplay shown = memoDisplay(text);
+    // A cut text cannot be edited: the Form's whole text stays what counts.
+    m_memo->setReadOnly(shown.cut);
+    m_memo->setPlainText(shown.cut ? QString::fromLatin1(shown.text.data(),
+                                                         static_cast<qsizetype>(shown.text.size()))
+                                   : fromLatin1(text));
     m_updatingMemo = false;
 }
 

@@ -4,10 +4,14 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
 
 namespace grafolin {
 
@@ -69,6 +73,27 @@ std::optional<std::string> QtFileDialogs::saveFileName(const std::string& filter
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}
+
+void ThreadWorkRunner::run(const std::string& utf8Title, std::function<void()> work,
+                           std::function<void()> done) {
+    QThread* thread = QThread::create(std::move(work));
+    QEventLoop loop;
+    // Emitted on the worker's thread, so delivered to the loop as an event.
+    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    QProgressDialog progress(QString::fromStdString(utf8Title) + QString::fromUtf8(" …"), QString(),
+                             0, 0, m_parent);
+    progress.setWindowTitle(QString::fromUtf8(programTitle));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.hide();
+    QTimer::singleShot(400, &progress, [&progress] { progress.show(); });
+    thread->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    thread->wait();
+    delete thread;
+    progress.hide();
+    done();
 }
 
 void DesktopLinkOpener::open(const QUrl& url) {

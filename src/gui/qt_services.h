@@ -49,6 +49,19 @@ private:
     QWidget* m_parent;
 };
 
+// Runs work on a thread of its own while the window goes on drawing; after a
+// moment it shows that work is under way. Input waits until it is done, so
+// nothing changes under the work.
+class ThreadWorkRunner : public WorkRunner {
+public:
+    explicit ThreadWorkRunner(QWidget* parent) : m_parent(parent) {}
+    void run(const std::string& utf8Title, std::function<void()> work,
+             std::function<void()> done) override;
+
+private:
+    QWidget* m_parent;
+};
+
 // Hands a link to the desktop; tests stand in for it.
 class LinkOpener {
 public:

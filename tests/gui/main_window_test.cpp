@@ -202,6 +202,33 @@ private slots:
         QCOMPARE(dialogs.proposedNames.back(), std::string("umsatz"));
     }
 
+    void aHugeCellIsShownCutAndKeptWhole() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lang.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("-;A\r\n" + QByteArray(300000, 'x') + ";1\r\n");
+        file.close();
+        dialogs.answers = {path.toStdString()};
+        find<QAction>("Dateiffnen1")->trigger();
+        // The grid shows the cell's beginning; its editor gets all of it.
+        const QModelIndex cellIndex = grid()->model()->index(1, 0);
+        QVERIFY(cellIndex.data(Qt::DisplayRole).toString().size() < 1000);
+        QCOMPARE(cellIndex.data(Qt::EditRole).toString().size(), 300000);
+        // "Latex-Code" shows a cut, read-only view; the Form keeps the text.
+        auto* memo = find<QPlainTextEdit>("Memo1");
+        QVERIFY(memo->isReadOnly());
+        QVERIFY(memo->toPlainText().size() < 110000);
+        QVERIFY(memo->toPlainText().contains(QString::fromUtf8("Gekürzt")));
+        QCOMPARE(window->form().memoText(), "-;A\n" + std::string(300000, 'x') + ";1\n");
+        // A generation with ordinary lines is shown whole and can be edited.
+        window->form().Beispieldateiladen1Click();
+        window->form().clickGenerate(ChartTab::Balken);
+        QVERIFY(!memo->isReadOnly());
+        QCOMPARE(static_cast<std::size_t>(memo->toPlainText().toLatin1().size()),
+                 window->form().memoText().size());
+    }
+
     void aboutBoxHidesWhenTheMainWindowIsActivated() {
         find<QTabWidget>("PageControl1")->setCurrentIndex(1);
         find<QAction>("Info1")->trigger();
