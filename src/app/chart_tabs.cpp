@@ -49,6 +49,7 @@ std::optional<ChartTab> chartTabFromName(std::string_view name) {
 FinishedCode generateChart(ChartTab tab, const DataTable& table, const Settings& settings,
                            const std::string& polygonLabel) {
     const ChartCode code = chartTabInfo(tab).generator(table, settings);
+    requireTexCapacity(code);
     return finishingPass(code.buffer, code.polygon.value_or(polygonLabel));
 }
 

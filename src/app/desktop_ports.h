@@ -45,11 +45,25 @@ struct WriteResult {
     std::string reason; // UTF-8
 };
 
+// The outcome of a read: the bytes, or what kept them from being read.
+struct ReadResult {
+    enum class Problem {
+        None,
+        CannotOpen, // `reason` holds the system's reason, if there is one
+        NotAFile,   // a folder, a device, a pipe
+        TooLarge    // more than LocalFileStore::maxFileSize
+    };
+    Problem problem = Problem::None;
+    std::string bytes;
+    std::string reason; // UTF-8
+    bool ok() const { return problem == Problem::None; }
+};
+
 // Reads and writes whole files; a write never leaves half a file behind.
 class FileStore {
 public:
     virtual ~FileStore() = default;
-    virtual std::optional<std::string> read(const std::string& path) = 0;
+    virtual ReadResult read(const std::string& path) = 0;
     virtual WriteResult write(const std::string& path, const std::string& bytes) = 0;
 };
 

@@ -64,12 +64,29 @@ void Form::Dateiffnen1Click() {
 }
 
 bool Form::loadDataFile(const std::string& path) {
-    const auto content = files().read(path);
-    if (!content) {
-        reportUtf8("Datei " + path + " kann nicht geöffnet werden");
+    const ReadResult content = files().read(path);
+    switch (content.problem) {
+    case ReadResult::Problem::None:
+        break;
+    case ReadResult::Problem::CannotOpen:
+        reportUtf8("Datei " + path + " kann nicht geöffnet werden" +
+                   (content.reason.empty() ? "" : ": " + content.reason));
+        return false;
+    case ReadResult::Problem::NotAFile:
+        reportUtf8("Die Datei " + path + " ist keine gewöhnliche Datei.");
+        return false;
+    case ReadResult::Problem::TooLarge:
+        reportUtf8("Die Datei " + path + " ist größer als " +
+                   std::to_string(LocalFileStore::maxFileSize >> 20) +
+                   " MiB und wird nicht geöffnet.");
         return false;
     }
-    std::vector<std::string> lines = splitLines(*content);
+    // A NUL byte never stands in text: this is some other kind of file.
+    if (content.bytes.find('\0') != std::string::npos) {
+        reportUtf8("Die Datei " + path + " ist keine Textdatei.");
+        return false;
+    }
+    std::vector<std::string> lines = splitLines(content.bytes);
     if (lines.empty()) {
         reportUtf8("Die Datei " + path + " enthält keine Daten.");
         return false;

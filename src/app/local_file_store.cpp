@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,15 +115,57 @@ std::string systemReason(int errorNumber) {
     }
 }
 
-std::optional<std::string> LocalFileStore::read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return content.str();
+ReadResult LocalFileStore::read(const std::string& path) {
+    ReadResult result;
+    // Not blocking: a pipe without a writer must not hold the program.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.problem = ReadResult::Problem::CannotOpen;
+        result.reason = systemReason(errno);
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        result.problem = ReadResult::Problem::NotAFile;
+        return result;
+    }
+    if (static_cast<std::size_t>(st.st_size) > maxFileSize) {
+        ::close(fd);
+        result.problem = ReadResult::Problem::TooLarge;
+        return result;
+    }
+    result.bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (true) {
+        if (done == result.bytes.size()) {
+            // The file may have grown since: read on, up to the limit.
+            if (result.bytes.size() > maxFileSize) {
+                ::close(fd);
+                result.problem = ReadResult::Problem::TooLarge;
+                result.bytes.clear();
+                return result;
+            }
+            result.bytes.resize(result.bytes.size() + 65536);
+        }
+        const ssize_t n = ::read(fd, result.bytes.data() + done, result.bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            result.problem = ReadResult::Problem::CannotOpen;
+            result.reason = systemReason(error);
+            result.bytes.clear();
+            return result;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    result.bytes.resize(done);
+    return result;
 }
 
 WriteResult LocalFileStore::write(const std::string& path, const std::string& bytes) {

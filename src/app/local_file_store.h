@@ -13,9 +13,12 @@
 
 namespace grafolin {
 
+// A read takes regular files only (no device that never ends, no pipe that
+// waits for a writer) of at most 64 MiB, far more than any table holds.
 class LocalFileStore : public FileStore {
 public:
-    std::optional<std::string> read(const std::string& path) override;
+    static constexpr std::size_t maxFileSize = 64u << 20;
+    ReadResult read(const std::string& path) override;
     WriteResult write(const std::string& path, const std::string& bytes) override;
 };
 

@@ -163,9 +163,9 @@ ChartCode barChart(const DataTable& table, const Settings& s) {
     // Room below for the names at the axis.
     const Real U1 = s.legende == 2 ? U - 1 : U;
     if (upright)
-        out.push_back(pictureLine(L, U1 - 0.8L, -L, -U1));
+        out.push_back(pictureLine(code, L, U1 - 0.8L, -L, -U1));
     else
-        out.push_back(pictureLine(U1, L - 0.8L, -U1, -L));
+        out.push_back(pictureLine(code, U1, L - 0.8L, -U1, -L));
     StyleCursor style(palette);
     WriteAxes(out, table, axesInput(s, U, L));
 

@@ -17,11 +17,16 @@
 //   M  the largest value, or the largest row sum of the stacked chart
 //   K  the fill colour of the current style
 
+#include "base/errors.h"
+#include "base/text.h"
+#include "charts/generator.h"
 #include "charts/settings.h"
 #include "latex/axes.h"
 #include "latex/numbers.h"
 #include "latex/preamble.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -69,8 +74,10 @@ inline std::string barComment(int row) {
     return "%  " + std::to_string(row) + ". Balken " + std::string(59, '*');
 }
 
-// The picture line; the bounds are given as formatted numbers.
-inline std::string pictureLine(Real x0, Real y0, Real x1, Real y1) {
+// The picture line, whose bounds the code also keeps for the check of
+// what LaTeX can set.
+inline std::string pictureLine(ChartCode& code, Real x0, Real y0, Real x1, Real y1) {
+    code.picture = {x0, y0, x1, y1};
     return "\\begin{pspicture}( " + f(x0) + " @@@ " + f(y0) + " )( " + f(x1) + " @@@ " + f(y1) +
            " )" + pictureComment;
 }

@@ -15,10 +15,26 @@
 
 namespace grafolin {
 
+// The bounds of the picture in cm: lower left and upper right corner.
+struct PictureBounds {
+    long double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 struct ChartCode {
     LineBuffer buffer;
     std::optional<std::string> polygon; // the point chart's area polygon, if drawn
+    PictureBounds picture;
 };
+
+// Stops code that LaTeX cannot set with its default memory, before anyone
+// compiles it, with a German message that names the limit:
+// - TeX holds no length beyond 16383.99999 pt, about 575.8 cm: a wider or
+//   higher picture stops LaTeX with "Dimension too large";
+// - PSTricks takes at most 1000 empty lines inside one pspicture (the next
+//   one stops LaTeX with "Something's wrong--perhaps a missing \item");
+// - TeX's main memory holds about 12000 drawing commands with labels, and
+//   coordinates of long lines count too.
+void requireTexCapacity(const ChartCode& code);
 
 ChartCode pieChart(const DataTable& table, const Settings& settings);
 ChartCode barChart(const DataTable& table, const Settings& settings);

@@ -30,7 +30,7 @@ ChartCode intervalChart(const DataTable& table, const Settings& s) {
     const Real b = parseFloat(s.balken);
     const Real W = sep * k * (n - 1) + (b * k * n + 2 * std::fabs(sep));
     const Real L = round2(-W / 2);
-    out.push_back(pictureLine(L, U - 1 - 0.8L, -L, -(U - 1)));
+    out.push_back(pictureLine(code, L, U - 1 - 0.8L, -L, -(U - 1)));
 
     StyleCursor style(palette);
     Real o = std::fabs(sep);

@@ -25,7 +25,7 @@ ChartCode pointChart(const DataTable& table, const Settings& s) {
     const Real U = round2(-H / 2);
     const Real a = parseFloat(s.abstand);
     const Real L = round2(-(a * n + a) / 2);
-    out.push_back(pictureLine(L, U - 0.8L, -L, -U));
+    out.push_back(pictureLine(code, L, U - 0.8L, -L, -U));
 
     StyleCursor style(palette);
     if (s.flaechefuellen)

@@ -189,7 +189,7 @@ ChartCode stackedChart(const DataTable& table, const Settings& s) {
     const Real B = parseFloat(s.balken);
     const Real L = keptAsDouble(round2(-(S * (n - 1) + (B * n + 2 * std::fabs(S))) / 2));
     const StackFrame frame{s, U, L, B, M};
-    out.push_back(pictureLine(L, U - 0.8L, -L, -U));
+    out.push_back(pictureLine(code, L, U - 0.8L, -L, -U));
     StyleCursor style(palette);
     WriteAxes(out, table, axesInput(s, U, L));
 

@@ -503,3 +503,15 @@ TEST_F(FormTest, AChartWithoutAPositiveValueChangesNothingButSaysWhy) {
     EXPECT_EQ(clipboard.copies, copies);
     EXPECT_EQ(form.page(), Page::Diagrammdaten);
 }
+
+TEST_F(FormTest, AFileWithNulBytesIsNoTableAndChangesNothing) {
+    files.files["/d/bild.png"] = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const DataTable before = form.table();
+    dialogs.answers = {"/d/bild.png"};
+    form.Dateiffnen1Click();
+    // The whole message, also what stands after the NUL.
+    EXPECT_EQ(sink.messages,
+              std::vector<std::string>{"Die Datei /d/bild.png ist keine Textdatei."});
+    EXPECT_EQ(form.table(), before);
+    EXPECT_TRUE(form.memo().empty());
+}

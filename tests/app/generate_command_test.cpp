@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -171,7 +174,7 @@ TEST(GenerateCommand, RowsAndColumnsLeftOutOfTheTableAreReported) {
         EXPECT_EQ(r.err.substr(0, c.warning.size()), c.warning);
         EXPECT_THAT(r.out, Not(HasSubstr("z999")));
     }
-    EXPECT_EQ(run({"Punkt", "--data", cases[0].file}).status, 0);
+    EXPECT_EQ(run({"Punkt", "--data", cases[0].file, "--set", "abstand=0,5"}).status, 0);
 }
 
 TEST(GenerateCommand, PathsAreShownAsTypedAndNamesReachTheCodeInLatin1) {
@@ -182,7 +185,8 @@ TEST(GenerateCommand, PathsAreShownAsTypedAndNamesReachTheCodeInLatin1) {
                                  "e}\r\n"));
     const CommandRun missing = run({"Kuchen", "--data", "/nicht/da/Öl.txt"});
     EXPECT_EQ(missing.err,
-              "grafolin generate: Datei /nicht/da/Öl.txt kann nicht geöffnet werden\n");
+              "grafolin generate: Datei /nicht/da/Öl.txt kann nicht geöffnet werden: Datei oder "
+              "Verzeichnis nicht gefunden\n");
     // Bytes that are not UTF-8 never reach a document.
     EXPECT_EQ(run({"Kuchen", "--example", "--set",
                    "name=Gr\xF6\xDF"
@@ -209,4 +213,31 @@ TEST(GenerateCommand, HelpNamesExactlyTheSettableKeys) {
         EXPECT_THAT(run({"Balken", "--example", "--set", key + "=x"}).err,
                     Not(HasSubstr("unknown key")))
             << key;
+}
+
+TEST(GenerateCommand, WhatIsNoTextTableIsRefusedAndNothingWaitsForever) {
+    std::string folder = (std::filesystem::temp_directory_path() / "grafolin-bad-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::string nul = folder + "/bild.txt", fifo = folder + "/rohr.txt",
+                      large = folder + "/riesig.txt";
+    std::ofstream(nul, std::ios::binary) << std::string("-;A\r\nx;1\0\0\x89PNG", 13);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    { std::ofstream grow(large, std::ios::binary); }
+    std::filesystem::resize_file(large, (64u << 20) + 1); // sparse: no disk is used
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {nul, "Die Datei " + nul + " ist keine Textdatei."},
+        {fifo, "Die Datei " + fifo + " ist keine gewöhnliche Datei."},
+        {folder, "Die Datei " + folder + " ist keine gewöhnliche Datei."},
+        {large, "Die Datei " + large + " ist größer als 64 MiB und wird nicht geöffnet."},
+    };
+    for (const auto& c : cases) {
+        const CommandRun r = run({"Balken", "--data", c.path});
+        EXPECT_EQ(r.status, 2) << c.path;
+        EXPECT_EQ(r.err, "grafolin generate: " + c.message + "\n");
+        EXPECT_TRUE(r.out.empty());
+    }
+    std::filesystem::remove_all(folder);
 }

@@ -46,13 +46,15 @@ int seriesFor(ChartTab tab) {
     return tab == ChartTab::Kuchen ? 1 : 9;
 }
 
-// Table to the text a file holds: generator, finishing pass, CR LF.
+// Table to the text a file holds: generator, finishing pass, CR LF. The
+// check of what LaTeX can set is left out: it refuses tables this large.
 void BM_Generation(benchmark::State& state, ChartTab tab) {
     const DataTable t = table(static_cast<int>(state.range(0)), seriesFor(tab));
     const Settings s = settingsFor(tab);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = toCrLf(generateChart(tab, t, s, "").text);
+        const std::string text =
+            toCrLf(finishingPass(chartTabInfo(tab).generator(t, s).buffer, "").text);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }

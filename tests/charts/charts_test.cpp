@@ -337,3 +337,30 @@ TEST(Generators, HandleMoreThan255Rows) {
         EXPECT_FALSE(linesWith(lines, "r300").empty()) << chartTabInfo(tab).caption;
     }
 }
+
+TEST(TexLimits, WhatLaTeXCannotSetIsRefusedBeforeAnyCodeIsWritten) {
+    const auto rows = [](int count, int series) {
+        std::vector<std::pair<std::string, std::vector<std::string>>> data;
+        for (int r = 1; r <= count; ++r)
+            data.push_back({"Z" + std::to_string(r), std::vector<std::string>(series, "5")});
+        return table(std::vector<std::string>(series, "R"), data);
+    };
+    const std::string tooLarge = "Das Diagramm ist zu groß für LaTeX: ";
+    // Wider than TeX's longest length: 400 bars of 1 cm with their gaps.
+    EXPECT_GRAFOLIN_ERROR(code(ChartTab::Balken, rows(400, 1), on(ChartTab::Balken)),
+                          tooLarge + "Es wäre 600,5 cm breit, TeX kann höchstens 575 cm "
+                                     "darstellen. Weniger Zeilen, schmalere Balken oder "
+                                     "kleinere Abstände helfen.");
+    // 333 slices fit into a picture, 334 do not.
+    EXPECT_NO_THROW(code(ChartTab::Kuchen, rows(333, 1), on(ChartTab::Kuchen)));
+    EXPECT_GRAFOLIN_ERROR(code(ChartTab::Kuchen, rows(334, 1), on(ChartTab::Kuchen)),
+                          tooLarge + "Sein Code hätte 1003 Leerzeilen im Bild, PSTricks "
+                                     "verträgt höchstens 1000 (etwa 330 Balken oder "
+                                     "Kuchenstücke). Weniger Zeilen oder Reihen helfen.");
+    // Labels at 600 points of 9 series are more than TeX's memory holds.
+    Settings points = on(ChartTab::Punkt);
+    points.abstand = "0,5";
+    EXPECT_THROW(code(ChartTab::Punkt, rows(600, 9), points), GrafolinError);
+    points.wertepunkt = false;
+    EXPECT_NO_THROW(code(ChartTab::Punkt, rows(600, 9), points));
+}

@@ -46,6 +46,9 @@ TEST(FinishingPass, WorkedExamples) {
         {"\\psframebox*", "\\psframebox*"},
         {"x %POLYGONZEILE", "x P,1"}, // letter case is ignored; the polygon ends the line
         {"%polygonzeil", "%polygonzeil"},
+        // A removed frame brings placeholders and the polygon marker together.
+        {"@\\psframebox*{@@", ","},
+        {"%poly\\psframebox*{gonzeile", "P,1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(finish(c.buffer), c.final) << c.buffer;

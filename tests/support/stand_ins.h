@@ -52,11 +52,11 @@ struct ScriptedDialogs : FileDialogs {
 struct MemoryFiles : FileStore {
     std::map<std::string, std::string> files;
     std::vector<std::string> failing;
-    std::optional<std::string> read(const std::string& path) override {
+    ReadResult read(const std::string& path) override {
         const auto it = files.find(path);
         if (it == files.end())
-            return std::nullopt;
-        return it->second;
+            return {ReadResult::Problem::CannotOpen, {}, {}};
+        return {ReadResult::Problem::None, it->second, {}};
     }
     WriteResult write(const std::string& path, const std::string& bytes) override {
         for (const auto& f : failing)
