@@ -13,6 +13,11 @@ packages=(
     xvfb xauth x11-utils fonts-dejavu-core
 )
 
+# For long fuzzing runs by hand (the `fuzz` preset): ./tools/install-deps.sh --fuzz
+if [ "${1:-}" = --fuzz ]; then
+    packages+=(clang-14 libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
