@@ -5,8 +5,10 @@
 #include "app/form.h"
 #include "base/lines.h"
 #include "base/text.h"
+#include "render/picture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -30,14 +32,18 @@ CHART        Kuchen, Balken, Balken2, Balken3 or Punkt (letter case ignored).
 )";
 
 const char* const usageTail =
-    R"(--output F   write to F instead of standard output.
+    R"(--output F   write to F instead of standard output. With the suffix .pdf,
+             .png, .svg or .eps, F is the chart as a picture, cut to what is
+             drawn (TeX Live, dvips and ghostscript do the work).
+--dpi N      the resolution of a .png picture (300).
 
 Steps, as in the window: start, load the data, show the chart tab, set the
 controls, press "Generieren!".
 
-Exit status: 0 written; 1 the generation failed or a setting was refused (the
-window's message on standard error, nothing written); 2 unknown chart, key or
-entry, or a data file that cannot be read or is empty.
+Exit status: 0 written; 1 the generation failed, a setting was refused or TeX
+stopped on the code (the message and line on standard error, nothing
+written); 2 unknown chart, key or entry, a data file that cannot be read or
+is empty, or no TeX Live for a picture.
 
 Examples:
   grafolin generate Kuchen --data umsatz.txt --set Werte=absolut
@@ -149,7 +155,7 @@ GenerateResult generateCode(const std::vector<std::string>& args) {
                 if (eq == std::string::npos)
                     throw UsageError{"--set needs KEY=VALUE, not '" + kv + "'"};
                 sets.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
-            } else if (a == "--output" && hasValue) {
+            } else if ((a == "--output" || a == "--dpi") && hasValue) {
                 ++i; // handled by the caller
             } else {
                 throw UsageError{"unknown or incomplete argument '" + a +
@@ -201,9 +207,19 @@ int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
             return 0;
         }
     std::optional<std::string> output;
-    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    std::optional<int> dpi;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
         if (args[i] == "--output")
             output = args[i + 1];
+        if (args[i] == "--dpi") {
+            const int value = std::atoi(args[i + 1].c_str());
+            if (value < 10 || value > 2400) {
+                err << "grafolin generate: --dpi takes 10 to 2400, not '" << args[i + 1] << "'\n";
+                return 2;
+            }
+            dpi = value;
+        }
+    }
 
     const GenerateResult result = generateCode(args);
     for (const auto& warning : result.warnings)
@@ -217,8 +233,26 @@ int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
         return result.status;
     }
     if (output) {
+        std::string bytes;
+        if (const auto format = pictureFormatOf(*output)) {
+            PictureSettings settings;
+            if (dpi)
+                settings.dpi = *dpi;
+            const PictureResult picture = exportPicture(result.text, *format, settings);
+            if (picture.problem == PictureResult::Problem::NoTex) {
+                err << "grafolin generate: " << picture.message << "\n";
+                return 2;
+            }
+            if (!picture.ok()) {
+                err << picture.message << "\n";
+                return 1;
+            }
+            bytes = picture.bytes;
+        } else {
+            bytes = result.fileText();
+        }
         LocalFileStore files;
-        const WriteResult written = files.write(*output, result.fileText());
+        const WriteResult written = files.write(*output, bytes);
         if (!written.ok) {
             err << "grafolin generate: cannot write " << *output << ": " << written.reason << "\n";
             return 2;
