@@ -36,6 +36,8 @@ public:
     virtual std::optional<std::string> saveFileName(const std::string& filter,
                                                     const std::string& defaultExtension,
                                                     const std::string& proposedName) = 0;
+    // The resolution of a PNG picture in dpi; empty: cancelled.
+    virtual std::optional<int> pictureResolution(int proposedDpi) { return proposedDpi; }
 };
 
 // The outcome of a write: on failure the reason the system gave, in German

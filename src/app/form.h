@@ -37,6 +37,7 @@ public:
     virtual void chartTabsChanged() {}
     virtual void pageChanged() {}
     virtual void memoChanged() {}
+    virtual void codeGenerated() {} // "Generieren!" wrote new code into the memo
     virtual void aboutBoxChanged() {}
     virtual void closeRequested() {}
 };
@@ -153,6 +154,7 @@ public:
     void Beenden1Click();
     void Beispieldateiladen1Click();
     void Info1Click();
+    void Bildexportieren1Click(); // "Bild exportieren…": the chart as PDF, PNG, SVG or EPS
     void Form2Deactivate();
     bool aboutBoxVisible() const { return m_aboutVisible; }
 
@@ -179,6 +181,15 @@ public:
 
     // The settings of a generation, read from the controls now.
     Settings settings() const;
+
+    // The code "Generieren!" would write now for the current chart tab, or
+    // the message it would stop with, without touching the memo, the
+    // clipboard or the page: what the preview and the picture export show.
+    struct CurrentCode {
+        std::string text;                 // Latin-1, lines ended by "\n"
+        std::optional<std::string> error; // UTF-8
+    };
+    CurrentCode currentCode() const;
 
 private:
     void setChartTabInRow(ChartTab tab, bool inRow);

@@ -7,10 +7,12 @@
 
 #include "base/text.h"
 #include "latex/escape.h"
+#include "render/picture.h"
 #include "table/data_file.h"
 #include "table/example_table.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace grafolin {
 
@@ -140,6 +142,52 @@ void Form::LatexDateiexportieren1Click() {
         return;
     const std::string path = chosen->find(".tex") != std::string::npos ? *chosen : *chosen + ".tex";
     saveFile(path, toCrLf(memoText()));
+}
+
+} // namespace grafolin
+
+namespace grafolin {
+
+void Form::Bildexportieren1Click() {
+    if (!m_dialogs)
+        return;
+    const CurrentCode current = currentCode();
+    if (current.error) {
+        reportUtf8(*current.error);
+        return;
+    }
+    const auto chosen = m_dialogs->saveFileName(
+        "PDF-Datei (*.pdf)|*.pdf|PNG-Bild (*.png)|*.png|SVG-Grafik (*.svg)|*.svg|"
+        "EPS-Datei (*.eps)|*.eps",
+        "pdf", proposedFileName());
+    if (!chosen)
+        return;
+    std::string path = *chosen;
+    auto format = pictureFormatOf(path);
+    if (!format) {
+        path += ".pdf";
+        format = PictureFormat::Pdf;
+    }
+    PictureSettings settings;
+    if (*format == PictureFormat::Png) {
+        const auto dpi = m_dialogs->pictureResolution(300);
+        if (!dpi)
+            return;
+        settings.dpi = *dpi;
+    }
+    auto picture = std::make_shared<PictureResult>();
+    runWork(
+        "Bild wird erzeugt",
+        [picture, code = current.text, format = *format, settings] {
+            *picture = exportPicture(code, format, settings);
+        },
+        [this, picture, path] {
+            if (!picture->ok()) {
+                reportUtf8(picture->message);
+                return;
+            }
+            saveFile(path, picture->bytes);
+        });
 }
 
 } // namespace grafolin

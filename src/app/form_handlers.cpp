@@ -5,6 +5,7 @@
 
 #include "app/chart_tabs.h"
 #include "base/errors.h"
+#include "base/text.h"
 #include "latex/numbers.h"
 #include "latex/palette.h"
 
@@ -304,6 +305,19 @@ void Form::Button3Click() {
     setIndex("orientierung", 0);
     generateChart(ChartTab::Balken2);
 }
+
+Form::CurrentCode Form::currentCode() const {
+    Settings s = settings();
+    if (m_currentTab == ChartTab::Balken2)
+        s.orientierung = 0; // as its "Generieren!" sets it
+    CurrentCode current;
+    try {
+        current.text = grafolin::generateChart(m_currentTab, m_table, s, m_polygonLabel).text;
+    } catch (const GrafolinError& e) {
+        current.error = utf8FromLatin1(e.what());
+    }
+    return current;
+}
 void Form::Button4Click() {
     generateChart(ChartTab::Punkt);
 }
@@ -365,6 +379,7 @@ void Form::generateChart(ChartTab chart) {
             if (m_clipboard)
                 m_clipboard->setText(memoText());
             showPage(Page::LatexCode);
+            notify(&FormObserver::codeGenerated);
         });
 }
 

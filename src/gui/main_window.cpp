@@ -9,6 +9,7 @@
 #include "gui/chart_previews.h"
 #include "gui/grid_model.h"
 #include "gui/grid_view.h"
+#include "gui/preview_panel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -28,15 +29,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace grafolin {
 
 MainWindow::MainWindow(DesktopServices services, QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
+    m_previewEnabled = services.preview;
+    m_previewTimer = new QTimer(this);
+    m_previewTimer->setSingleShot(true);
+    m_previewTimer->setInterval(300);
+    connect(m_previewTimer, &QTimer::timeout, this, [this] { startPreview(); });
     m_form.setErrorSink(services.errors ? services.errors : &m_defaultErrors);
     m_form.setClipboard(services.clipboard ? services.clipboard : &m_defaultClipboard);
     m_form.setFileDialogs(services.dialogs ? services.dialogs : &m_defaultDialogs);
@@ -76,13 +86,106 @@ MainWindow::MainWindow(DesktopServices services, QWidget* parent) : QMainWindow(
     refreshAll();
     chartTabsChanged();
 
-    resize(758, 587);
+    const bool previewShown =
+        m_previewEnabled && QSettings().value("preview/visible", true).toBool();
+    setPreviewVisible(previewShown);
+    resize(previewShown ? 1180 : 758, 587);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
 MainWindow::~MainWindow() {
     m_form.setObserver(nullptr);
+    if (m_previewCancel)
+        *m_previewCancel = true;
+    for (auto& thread : m_previewThreads)
+        thread.join();
+}
+
+void MainWindow::setPreviewVisible(bool visible) {
+    m_preview->setVisible(visible);
+    if (m_previewAction) {
+        const QSignalBlocker blocker(m_previewAction);
+        m_previewAction->setChecked(visible);
+    }
+    if (visible)
+        schedulePreview();
+}
+
+void MainWindow::schedulePreview() {
+    if (m_previewEnabled && m_preview->isVisible())
+        m_previewTimer->start();
+}
+
+void MainWindow::startPreview() {
+    m_previewTimer->stop();
+    if (!m_previewEnabled || !m_preview->isVisible())
+        return;
+    const Form::CurrentCode current = m_form.currentCode();
+    if (current.error) {
+        ++m_previewSequence;
+        m_preview->showProblem(QString::fromStdString(*current.error), 0, QString());
+        return;
+    }
+    // A newer change makes the run under way stale: it is cancelled, and
+    // what it might still deliver is dropped by its number.
+    if (m_previewCancel)
+        *m_previewCancel = true;
+    m_previewCancel = std::make_shared<std::atomic<bool>>(false);
+    const quint64 sequence = ++m_previewSequence;
+    m_preview->showCompiling();
+    PictureSettings settings;
+    settings.cancel = m_previewCancel.get();
+    settings.dpi = static_cast<int>(150 * devicePixelRatioF());
+    // Threads that have ended are joined here; the last ones on closing.
+    std::vector<std::thread> running;
+    for (auto& thread : m_previewThreads)
+        running.push_back(std::move(thread));
+    m_previewThreads.clear();
+    for (auto& thread : running)
+        if (thread.joinable())
+            m_previewThreads.push_back(std::move(thread));
+    m_previewThreads.emplace_back(
+        [this, sequence, settings, cancel = m_previewCancel, code = current.text] {
+            const PictureResult result = previewPage(code, settings);
+            if (*cancel)
+                return;
+            QMetaObject::invokeMethod(
+                this, [this, sequence, result, code] { showPreviewResult(sequence, result, code); },
+                Qt::QueuedConnection);
+        });
+}
+
+void MainWindow::showPreviewResult(quint64 sequence, const PictureResult& result,
+                                   const std::string& code) {
+    if (sequence != m_previewSequence)
+        return; // a newer run is under way
+    if (result.ok()) {
+        QImage page;
+        page.loadFromData(QByteArray::fromStdString(result.bytes), "PNG");
+        m_preview->showPage(page);
+        return;
+    }
+    QString lineText;
+    if (result.line > 0) {
+        const auto lines = splitLines(code);
+        if (static_cast<std::size_t>(result.line) <= lines.size())
+            lineText = fromLatin1(lines[static_cast<std::size_t>(result.line) - 1]);
+    }
+    m_preview->showProblem(QString::fromStdString(result.message), result.line, lineText);
+}
+
+// The line of an error in "Latex-Code", where the memo holds that code.
+void MainWindow::showCodeLine(int line) {
+    m_form.showPage(Page::LatexCode);
+    const QTextBlock block = m_memo->document()->findBlockByNumber(line - 1);
+    if (!block.isValid())
+        return;
+    QTextCursor cursor(block);
+    cursor.select(QTextCursor::LineUnderCursor);
+    m_memo->setTextCursor(cursor);
+    m_memo->centerCursor();
+    m_memo->setFocus();
 }
 
 void MainWindow::buildMenus() {
@@ -101,6 +204,8 @@ void MainWindow::buildMenus() {
          QKeySequence(Qt::CTRL | Qt::Key_S));
     item(file, "Latex-Datei exportieren", "LatexDateiexportieren1",
          &Form::LatexDateiexportieren1Click, QKeySequence(Qt::CTRL | Qt::Key_E));
+    item(file, QString::fromUtf8("Bild exportieren…"), "Bildexportieren1",
+         &Form::Bildexportieren1Click, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     file->addSeparator();
     item(file, "Beenden", "Beenden1", &Form::Beenden1Click, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -121,6 +226,16 @@ void MainWindow::buildMenus() {
     }
     options->addSeparator();
     item(options, "Beispieldaten", "Beispieldateiladen1", &Form::Beispieldateiladen1Click);
+
+    QMenu* view = menuBar()->addMenu("&Ansicht");
+    m_previewAction = view->addAction("Vorschau");
+    m_previewAction->setObjectName("Vorschau1");
+    m_previewAction->setCheckable(true);
+    m_previewAction->setEnabled(m_previewEnabled);
+    connect(m_previewAction, &QAction::toggled, this, [this](bool shown) {
+        QSettings().setValue("preview/visible", shown);
+        setPreviewVisible(shown);
+    });
 
     QMenu* help = menuBar()->addMenu("?");
     item(help, "Info", "Info1", &Form::Info1Click);
@@ -152,6 +267,10 @@ QWidget* MainWindow::buildDataPage() {
     layout->addWidget(tableGroup, 1);
 
     layout->addWidget(buildChartArea(), 0, Qt::AlignTop);
+    m_preview = new PreviewPanel;
+    connect(m_preview, &PreviewPanel::lineRequested, this,
+            [this](int line) { showCodeLine(line); });
+    layout->addWidget(m_preview, 1);
     return page;
 }
 

@@ -6,11 +6,14 @@
 
 #include "app/form.h"
 #include "gui/qt_services.h"
+#include "render/picture.h"
 
 #include <QMainWindow>
 
+#include <atomic>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class QAction;
@@ -22,10 +25,12 @@ class QPlainTextEdit;
 class QStackedWidget;
 class QTabBar;
 class QTabWidget;
+class QTimer;
 
 namespace grafolin {
 
 class AboutBox;
+class PreviewPanel;
 class GridModel;
 class GridView;
 
@@ -36,6 +41,7 @@ struct DesktopServices {
     FileDialogs* dialogs = nullptr;
     FileStore* files = nullptr;
     LinkOpener* links = nullptr;
+    bool preview = true; // the live preview; tests that need no TeX switch it off
 };
 
 class MainWindow : public QMainWindow, private FormObserver {
@@ -61,6 +67,7 @@ private:
     void chartTabsChanged() override;
     void pageChanged() override;
     void memoChanged() override;
+    void codeGenerated() override;
     void aboutBoxChanged() override;
     void closeRequested() override;
 
@@ -84,6 +91,14 @@ private:
     void refreshControl(const std::string& name);
     void refreshAll();
 
+    // The preview: started about 300 ms after the last change, at once after
+    // "Generieren!"; a newer start cancels the run under way.
+    void schedulePreview();
+    void startPreview();
+    void showPreviewResult(quint64 sequence, const PictureResult& result, const std::string& code);
+    void setPreviewVisible(bool visible);
+    void showCodeLine(int line);
+
     Form m_form;
     MessageBoxSink m_defaultErrors{this};
     SystemClipboard m_defaultClipboard;
@@ -104,6 +119,13 @@ private:
     GridModel* m_gridModel = nullptr;
     GridView* m_grid = nullptr;
     QPlainTextEdit* m_memo = nullptr;
+    PreviewPanel* m_preview = nullptr;
+    QAction* m_previewAction = nullptr;
+    QTimer* m_previewTimer = nullptr;
+    bool m_previewEnabled = true;
+    quint64 m_previewSequence = 0;
+    std::shared_ptr<std::atomic<bool>> m_previewCancel;
+    std::vector<std::thread> m_previewThreads;
     AboutBox* m_about = nullptr;
     bool m_updatingMemo = false;
     bool m_firstShow = true;

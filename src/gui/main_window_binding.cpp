@@ -206,9 +206,15 @@ void MainWindow::refreshAll() {
 
 void MainWindow::controlChanged(const std::string& name) {
     refreshControl(name);
+    schedulePreview();
+}
+
+void MainWindow::codeGenerated() {
+    startPreview();
 }
 
 void MainWindow::tableChanged() {
+    schedulePreview();
     m_gridModel->refresh();
     m_grid->fitColumns();
     m_grid->followSelection();
@@ -230,6 +236,8 @@ void MainWindow::chartTabsChanged() {
     }
     const ChartTab current = m_form.currentChartTab();
     m_chartPages->setCurrentIndex(static_cast<int>(current));
+    if (m_preview)
+        schedulePreview();
     m_sizeCaption->setText(current == ChartTab::Kuchen ? "Durchm. [cm]"
                                                        : QString::fromUtf8("Höhe [cm]"));
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QThread>
@@ -17,15 +18,19 @@ namespace grafolin {
 
 namespace {
 
-// "Text-Dateien|*.txt" (description, then pattern) in Qt's filter form.
+// "Text-Dateien|*.txt" (descriptions and patterns in turn) in Qt's filter
+// form, "Text-Dateien (*.txt)", several joined by ";;".
 QString qtFilter(const std::string& filter) {
-    const QString f = fromLatin1(filter);
-    const auto bar = f.indexOf('|');
-    if (bar < 0)
-        return f;
-    const QString description = f.left(bar);
-    const QString pattern = f.mid(bar + 1);
-    return description.contains('(') ? description : description + " (" + pattern + ")";
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    if (parts.size() < 2)
+        return parts.value(0);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        filters << (description.contains('(') ? description
+                                              : description + " (" + parts[i + 1] + ")");
+    }
+    return filters.join(";;");
 }
 
 } // namespace
@@ -73,6 +78,14 @@ std::optional<std::string> QtFileDialogs::saveFileName(const std::string& filter
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}
+
+std::optional<int> QtFileDialogs::pictureResolution(int proposedDpi) {
+    bool ok = false;
+    const int dpi = QInputDialog::getInt(m_parent, QString::fromUtf8("Bild exportieren"),
+                                         QString::fromUtf8("Auflösung des PNG-Bildes (dpi):"),
+                                         proposedDpi, 36, 2400, 1, &ok);
+    return ok ? std::optional<int>(dpi) : std::nullopt;
 }
 
 void ThreadWorkRunner::run(const std::string& utf8Title, std::function<void()> work,

@@ -44,6 +44,7 @@ public:
     std::optional<std::string> saveFileName(const std::string& filter,
                                             const std::string& defaultExtension,
                                             const std::string& proposedName) override;
+    std::optional<int> pictureResolution(int proposedDpi) override;
 
 private:
     QWidget* m_parent;

@@ -8,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName("grafolin");
     QApplication::setApplicationName("grafolin");
     QApplication::setApplicationVersion(grafolin::programVersion);
     QGuiApplication::setDesktopFileName("grafolin");

@@ -2,6 +2,7 @@
 
 #include "render/process.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -222,8 +223,14 @@ std::optional<PictureResult> compile(const std::string& code, const std::string&
                             " s und wurde abgebrochen (eine Schleife im Code?).";
         return stop;
     }
-    if (!tex.ok())
-        return texError(fs::path(folder) / "doc.log");
+    if (!tex.ok()) {
+        PictureResult error = texError(fs::path(folder) / "doc.log");
+        // The line in the code as given, not in the frame around a fragment.
+        const int frameLines = linesBeforeCode(code);
+        if (error.line > frameLines)
+            error.line -= frameLines;
+        return error;
+    }
     const ProcessResult dvips = run(folder, {"dvips", "-q", "doc.dvi", "-o", "doc.ps"}, settings);
     if (auto stop = interrupted(dvips))
         return stop;
@@ -256,6 +263,13 @@ std::optional<PictureResult> produce(const std::string& folder, std::vector<std:
 }
 
 } // namespace
+
+int linesBeforeCode(const std::string& latin1Code) {
+    if (latin1Code.find("\\documentclass") != std::string::npos)
+        return 0;
+    const std::string frame = pictureDocument("");
+    return static_cast<int>(std::count(frame.begin(), frame.end(), '\n')) - 2;
+}
 
 std::optional<PictureFormat> pictureFormatOf(const std::string& path) {
     const std::size_t dot = path.find_last_of('.');

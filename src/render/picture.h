@@ -45,6 +45,8 @@ struct PictureResult {
 // The document a picture is made from: complete code as it is, a fragment in
 // the complete-document frame. Latin-1.
 std::string pictureDocument(const std::string& latin1Code);
+// How many lines of that document stand before the code.
+int linesBeforeCode(const std::string& latin1Code);
 
 // The page with the chart as a PNG image, for the preview.
 PictureResult previewPage(const std::string& latin1Code, const PictureSettings& settings);

@@ -81,6 +81,7 @@ private slots:
         services.dialogs = &dialogs;
         services.files = &files;
         services.links = &links;
+        services.preview = false; // no TeX here: the preview has tests of its own
         window = std::make_unique<MainWindow>(services);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -5,6 +5,7 @@
 #include "app/chart_tabs.h"
 #include "gui/about_box.h"
 #include "gui/main_window.h"
+#include "gui/preview_panel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +48,26 @@ int main(int argc, char* argv[]) {
              .save(out.filePath("about-box.png")))
         return 1;
     window.form().Form2Deactivate();
+
+    // The live preview of the example's stacked chart, and of a caption
+    // LaTeX does not know.
+    auto* preview = window.findChild<grafolin::PreviewPanel*>("Vorschau");
+    const auto waitFor = [&](grafolin::PreviewPanel::State state) {
+        for (int i = 0; i < 300 && preview->state() != state; ++i)
+            QTest::qWait(100);
+        QTest::qWait(200);
+        return preview->state() == state;
+    };
+    window.form().setCell(1, 1, "32");
+    if (!waitFor(grafolin::PreviewPanel::State::UpToDate) || !shot("window-preview.png"))
+        return 1;
+    window.form().typeText("balken2yachse", "Umsatz in 100\\,\\euro");
+    window.form().leaveEdit("balken2yachse");
+    if (!waitFor(grafolin::PreviewPanel::State::Error) || !shot("window-preview-error.png"))
+        return 1;
+    window.form().typeText("balken2yachse", "[Y]");
+    window.form().leaveEdit("balken2yachse");
+
     window.form().pressGenerate();
     QTest::qWait(500);
     if (!shot("window-latex-code.png"))

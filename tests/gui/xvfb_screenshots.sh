@@ -21,7 +21,7 @@ xvfb-run -a -s "$screen" bash -c '
     [ $found = 1 ] || { echo "the window did not appear"; exit 1; }' _ "$grafolin" || exit 1
 
 xvfb-run -a -s "$screen" "$tool" "$out" || { echo "screenshots failed"; exit 1; }
-for f in window-example-data.png window-latex-code.png; do
+for f in window-example-data.png window-latex-code.png window-preview.png window-preview-error.png; do
     [ -s "$out/$f" ] || { echo "missing $out/$f"; exit 1; }
 done
 echo "screenshots in $out"
