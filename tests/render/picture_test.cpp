@@ -14,8 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 using namespace grafolin;
@@ -55,6 +58,11 @@ protected:
     fs::path folder;
     PictureSettings settings;
 };
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // The share of pixels that are not white in a part of the image.
 double inked(const QImage& image, double left, double top, double right, double bottom) {
@@ -184,4 +192,31 @@ TEST_F(Pictures, ALatexErrorNamesItsMessageAndLine) {
     ASSERT_GT(result.line, 0);
     ASSERT_LE(static_cast<std::size_t>(result.line), lines.size());
     EXPECT_THAT(lines[static_cast<std::size_t>(result.line) - 1], HasSubstr("\\undefiniert"));
+}
+
+TEST_F(Pictures, TheCommandWritesPicturesAndSaysWhatStoppedIt) {
+    std::ostringstream out, err;
+    const std::string pdf = (folder / "balken.pdf").string();
+    EXPECT_EQ(runGenerateCommand({"Balken", "--example", "--output", pdf}, out, err), 0)
+        << err.str();
+    EXPECT_EQ(readFile(pdf).rfind("%PDF", 0), 0u);
+
+    std::ostringstream out1, err1;
+    const std::string broken = (folder / "kaputt.png").string();
+    EXPECT_EQ(
+        runGenerateCommand(
+            {"Balken", "--example", "--set", "name=\\undefiniert", "--output", broken}, out1, err1),
+        1);
+    EXPECT_THAT(err1.str(), HasSubstr("LaTeX-Fehler in Zeile"));
+    EXPECT_FALSE(fs::exists(broken));
+
+    // Without TeX Live: status 2, and what to install.
+    const std::string path = std::getenv("PATH");
+    ::setenv("PATH", (folder / "leer").c_str(), 1);
+    std::ostringstream out2, err2;
+    const int status =
+        runGenerateCommand({"Balken", "--example", "--output", pdf + ".eps"}, out2, err2);
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(status, 2);
+    EXPECT_THAT(err2.str(), HasSubstr("texlive-latex-recommended"));
 }
