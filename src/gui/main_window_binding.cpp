@@ -234,6 +234,10 @@ void MainWindow::chartTabsChanged() {
         if (tab == m_form.currentChartTab())
             m_chartTabs->setCurrentIndex(index);
     }
+    // Tabs added while the bar is not yet shown leave the layout with the
+    // bar's old height: it is told the new one.
+    m_chartTabs->setMinimumHeight(m_chartTabs->sizeHint().height());
+    m_chartTabs->updateGeometry();
     const ChartTab current = m_form.currentChartTab();
     m_chartPages->setCurrentIndex(static_cast<int>(current));
     if (m_preview)

@@ -2,6 +2,7 @@
 // platform.
 
 #include "gui/about_box.h"
+#include "app/chart_tabs.h"
 #include "gui/main_window.h"
 
 #include "../support/stand_ins.h"
@@ -107,6 +108,18 @@ private slots:
         QVERIFY(!find<QAction>("AbsoluterVergleichUrsprunganzeigen1")->isEnabled());
         QCOMPARE(grid()->model()->rowCount(), 4);
         QCOMPARE(cell(1, 0), QString("Reihe 1"));
+        // The tab row is drawn at start, and a click on each tab makes it current.
+        QVERIFY(tabs->isVisible());
+        QVERIFY(tabs->height() >= tabs->sizeHint().height());
+        // (Kuchen first: showing Balken3 makes three series, which takes it away.)
+        for (const QString caption : {"Kuchen", "Balken", "Punkt", "Balken3", "Balken2"}) {
+            const int i = static_cast<int>(tabRow(tabs).indexOf(caption));
+            QVERIFY2(i >= 0, qPrintable(caption));
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+            QCOMPARE(tabs->tabText(tabs->currentIndex()), caption);
+            QCOMPARE(QString::fromUtf8(chartTabInfo(window->form().currentChartTab()).caption),
+                     caption);
+        }
     }
 
     void typingIntoTheGridFollowsTheKeyRules() {
