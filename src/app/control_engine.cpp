@@ -97,6 +97,14 @@ bool ControlEngine::setChecked(const std::string& name, bool checked) {
     return true;
 }
 
+void ControlEngine::setTextQuietly(const std::string& name, const std::string& text) {
+    EditControl& e = m_edits.at(name);
+    if (e.text == text)
+        return;
+    e.text = text;
+    notify(name);
+}
+
 void ControlEngine::setTextAndRun(const std::string& name, const std::string& text) {
     if (!setText(name, text))
         runChange(name);

@@ -42,6 +42,8 @@ public:
     bool setText(const std::string& name, const std::string& text);
     bool setIndex(const std::string& name, int index);
     bool setChecked(const std::string& name, bool checked);
+    // Sets the text without running the change handler (the view is told).
+    void setTextQuietly(const std::string& name, const std::string& text);
     // Sets the text and runs the change handler also when the text stays.
     void setTextAndRun(const std::string& name, const std::string& text);
     void setEntries(const std::string& name, std::vector<std::string> entries);

@@ -21,6 +21,15 @@ public:
     virtual void showWarning(const std::string& utf8Message) { showError(utf8Message); }
 };
 
+// Questions to the user; the window asks with message boxes.
+class Questions {
+public:
+    enum class SaveAnswer { Save, Discard, Cancel };
+    virtual ~Questions() = default;
+    virtual bool askYesNo(const std::string& utf8Question) = 0;
+    virtual SaveAnswer askSave(const std::string& utf8Question) = 0;
+};
+
 class Clipboard {
 public:
     virtual ~Clipboard() = default;

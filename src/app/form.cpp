@@ -58,10 +58,24 @@ Form::Form() {
 }
 
 void Form::typeText(const std::string& name, const std::string& typed) {
-    setText(name, m_controls.keptText(name, typed));
+    const std::string kept = m_controls.keptText(name, typed);
+    // A size box the user empties while typing keeps its table size; it
+    // takes back its last number when left empty.
+    if (editRef(name).kind == ControlKind::SizeBox && kept.empty()) {
+        if (!editRef(name).text.empty())
+            m_lastNumber[name] = editRef(name).text;
+        m_controls.setTextQuietly(name, kept);
+        return;
+    }
+    setText(name, kept);
 }
 
 void Form::leaveEdit(const std::string& name) {
+    if (editRef(name).kind == ControlKind::SizeBox && editRef(name).text.empty()) {
+        const auto last = m_lastNumber.find(name);
+        if (last != m_lastNumber.end())
+            setText(name, last->second);
+    }
     m_controls.runExit(name);
 }
 
@@ -88,8 +102,26 @@ void Form::clickCheck(const std::string& name) {
 }
 
 void Form::setCell(int col, int row, const std::string& text) {
-    // The data file separates fields by ";": a cell cannot hold one.
-    std::string clean = replaceAll(text, ";", "");
+    const bool valueCell = col > 0 && row > 0;
+    std::string clean;
+    clean.reserve(text.size());
+    for (const char c : text) {
+        if (c == ';')
+            continue; // the data file separates fields by ";"
+        if (c == '\t' || c == '\r' || c == '\n') {
+            if (!valueCell)
+                clean += ' ';
+            continue;
+        }
+        if (valueCell) {
+            if (c == '.' || c == ',')
+                clean += ',';
+            else if ((c >= '0' && c <= '9') || c == '-')
+                clean += c;
+            continue;
+        }
+        clean += c;
+    }
     if (m_table.cell(col, row) == clean)
         return;
     m_table.setCell(col, row, std::move(clean));

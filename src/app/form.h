@@ -54,6 +54,7 @@ public:
     void setFileDialogs(FileDialogs* dialogs) { m_dialogs = dialogs; }
     void setFileStore(FileStore* store) { m_files = store; }
     void setWorkRunner(WorkRunner* runner) { m_runner = runner; }
+    void setQuestions(Questions* questions) { m_questions = questions; }
 
     // --- Controls (read-only; values change through the setters) --------
     const EditControl* edit(const std::string& name) const { return m_controls.edit(name); }
@@ -89,8 +90,11 @@ public:
 
     // --- Table ------------------------------------------------------------
     const DataTable& table() const { return m_table; }
-    void setCell(int col, int row, const std::string& text); // as the user edits it
-    std::optional<char> gridKeyPress(char typed);            // also moves on Enter
+    // The one way text enters a cell: typing, paste and undo. A cell never
+    // holds ";", a tab or a line break; a value cell keeps only digits, "-"
+    // and the decimal comma ("." becomes ",").
+    void setCell(int col, int row, const std::string& text);
+    std::optional<char> gridKeyPress(char typed); // also moves on Enter
     void gridSelectCell(int col, int row);
     const std::string& spalte() const { return m_spalte; }
     const std::string& Zeile() const { return m_zeile; }
@@ -145,7 +149,9 @@ public:
     void clickGenerate(ChartTab tab); // the "Generieren!" button of that tab
     void pressGenerate();             // "Generieren!" of the current chart tab
     // Enter in a control that does not use it: the default button "Generieren!".
-    void returnPressed();
+    // Pressed in an edit, the edit is left first (its exit handler runs), so
+    // that the result equals a click on "Generieren!".
+    void returnPressed(const std::string& inEdit = {});
 
     // Menus
     void Dateiffnen1Click();
@@ -231,6 +237,9 @@ private:
     FileStore* m_files = nullptr;
     LocalFileStore m_localFiles;
     WorkRunner* m_runner = nullptr;
+    Questions* m_questions = nullptr;
+    bool m_memoIsCode = false;                       // the memo holds what "Generieren!" wrote
+    std::map<std::string, std::string> m_lastNumber; // of the size boxes, while one is empty
 };
 
 } // namespace grafolin

@@ -55,6 +55,7 @@ void Form::Datenspeichern1Click() {
     if (!path)
         return;
     setMemo(joinLinesLf(dataFileLines(m_table)));
+    m_memoIsCode = false;
     saveFile(*path, toCrLf(memoText()));
 }
 
@@ -96,6 +97,7 @@ bool Form::loadDataFile(const std::string& path) {
     const ParsedDataFile parsed = parseDataFile(lines);
     const DataTable& loaded = parsed.table;
     setMemo(joinLinesLf(lines));
+    m_memoIsCode = false;
 
     const int series = loaded.colCount() - 1;
     if (series <= 2) {
@@ -135,6 +137,11 @@ void Form::Beispieldateiladen1Click() {
 
 void Form::LatexDateiexportieren1Click() {
     if (!m_dialogs)
+        return;
+    // After "Daten speichern" or "Datei öffnen" the memo shows the data file.
+    if (!m_memoIsCode && m_questions &&
+        !m_questions->askYesNo(
+            "Der Bereich Latex-Code enthält keinen erzeugten Code. Trotzdem exportieren?"))
         return;
     const auto chosen =
         m_dialogs->saveFileName("LaTex-Datei (*.tex)|*.tex", "tex", proposedFileName());

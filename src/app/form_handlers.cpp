@@ -329,9 +329,12 @@ void Form::pressGenerate() {
     clickGenerate(m_currentTab);
 }
 
-void Form::returnPressed() {
-    if (m_page == Page::Diagrammdaten)
-        pressGenerate();
+void Form::returnPressed(const std::string& inEdit) {
+    if (m_page != Page::Diagrammdaten)
+        return;
+    if (!inEdit.empty() && edit(inEdit))
+        leaveEdit(inEdit);
+    pressGenerate();
 }
 
 void Form::clickGenerate(ChartTab tab) {
@@ -376,6 +379,7 @@ void Form::generateChart(ChartTab chart) {
             }
             m_polygonLabel = std::move(job->code.polygonLabel);
             setMemo(std::move(job->code.text));
+            m_memoIsCode = true;
             if (m_clipboard)
                 m_clipboard->setText(memoText());
             showPage(Page::LatexCode);

@@ -95,12 +95,19 @@ struct UsageError {
     std::string text;
 };
 
+// A value the window would answer with its message box (status 1).
+struct RefusedSetting {
+    std::string text;
+};
+
 // Gives one control its value as a user of the window would.
 void applySetting(Form& form, const std::string& key, const std::string& value) {
     const ControlInfo* info = findControl(key);
     if (!info || !info->generateKey)
         throw UsageError{"unknown key '" + key + "' (see grafolin generate --help)"};
     const std::string text = latin1(value);
+    if (info->kind == ControlKind::SizeBox && text.empty())
+        throw RefusedSetting{"'' ist kein gültiger Integerwert"};
     if (form.edit(key)) {
         form.typeText(key, text);
         form.leaveEdit(key);
@@ -184,7 +191,13 @@ GenerateResult generateCode(const std::vector<std::string>& args) {
             return true;
         };
         for (const auto& [key, value] : sets) {
-            applySetting(form, key, value);
+            try {
+                applySetting(form, key, value);
+            } catch (const RefusedSetting& refused) {
+                result.status = 1;
+                result.error = refused.text;
+                return result;
+            }
             if (failed())
                 return result;
         }

@@ -52,6 +52,7 @@ MainWindow::MainWindow(DesktopServices services, QWidget* parent) : QMainWindow(
     m_form.setFileDialogs(services.dialogs ? services.dialogs : &m_defaultDialogs);
     m_form.setFileStore(services.files ? services.files : &m_defaultFiles);
     m_form.setWorkRunner(&m_runner);
+    m_form.setQuestions(services.questions ? services.questions : &m_defaultQuestions);
 
     setWindowTitle(QString::fromUtf8(Form::title));
     setWindowIcon(programIcon());
@@ -426,7 +427,10 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Only keys that no control used arrive here.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        m_form.returnPressed();
+        // Pressed in an edit: the Form leaves it first.
+        const QWidget* focus = QApplication::focusWidget();
+        m_form.returnPressed(focus ? focus->property("formControl").toString().toStdString()
+                                   : std::string());
         event->accept();
         return;
     }

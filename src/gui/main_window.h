@@ -41,6 +41,7 @@ struct DesktopServices {
     FileDialogs* dialogs = nullptr;
     FileStore* files = nullptr;
     LinkOpener* links = nullptr;
+    Questions* questions = nullptr;
     bool preview = true; // the live preview; tests that need no TeX switch it off
 };
 
@@ -106,6 +107,7 @@ private:
     LocalFileStore m_defaultFiles;
     DesktopLinkOpener m_defaultLinks;
     ThreadWorkRunner m_runner{this};
+    MessageBoxQuestions m_defaultQuestions{this};
 
     std::map<std::string, QWidget*> m_widgets;
     std::map<std::string, std::vector<QWidget*>> m_companions;

@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 
@@ -52,6 +53,27 @@ void MessageBoxSink::showError(const std::string& utf8Message) {
 void MessageBoxSink::showWarning(const std::string& utf8Message) {
     QMessageBox::warning(m_parent, QString::fromUtf8(programTitle),
                          QString::fromStdString(utf8Message));
+}
+
+bool MessageBoxQuestions::askYesNo(const std::string& utf8Question) {
+    return QMessageBox::question(
+               m_parent, QString::fromUtf8(programTitle), QString::fromStdString(utf8Question),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+Questions::SaveAnswer MessageBoxQuestions::askSave(const std::string& utf8Question) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(programTitle),
+                    QString::fromStdString(utf8Question), QMessageBox::NoButton, m_parent);
+    QPushButton* save = box.addButton("Speichern", QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton("Verwerfen", QMessageBox::DestructiveRole);
+    box.addButton("Abbrechen", QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    if (box.clickedButton() == discard)
+        return SaveAnswer::Discard;
+    return SaveAnswer::Cancel;
 }
 
 void SystemClipboard::setText(const std::string& latin1Text) {

@@ -32,6 +32,16 @@ private:
     QWidget* m_parent;
 };
 
+class MessageBoxQuestions : public Questions {
+public:
+    explicit MessageBoxQuestions(QWidget* parent) : m_parent(parent) {}
+    bool askYesNo(const std::string& utf8Question) override;
+    SaveAnswer askSave(const std::string& utf8Question) override;
+
+private:
+    QWidget* m_parent;
+};
+
 class SystemClipboard : public Clipboard {
 public:
     void setText(const std::string& latin1Text) override;

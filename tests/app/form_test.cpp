@@ -210,14 +210,14 @@ TEST_F(FormTest, SeriesCountDecidesTheTabRow) {
         {"3", {T::Balken, T::Balken2, T::Punkt}},
         {"4", {T::Balken, T::Balken2, T::Balken3, T::Punkt}},
         {"12", {T::Balken, T::Balken2, T::Balken3, T::Punkt}},
-        {"", {T::Kuchen, T::Balken, T::Balken2, T::Punkt}},
+        {"1", {T::Kuchen, T::Balken, T::Balken2, T::Punkt}},
     };
     for (const auto& c : cases) {
         type("anzahlreihen", "9");
         type("anzahlreihen", c.count);
         EXPECT_EQ(row(), c.row) << c.count;
     }
-    EXPECT_EQ(form.table().colCount(), 1); // no whole number: the label column only
+    EXPECT_EQ(form.table().colCount(), 1);
 }
 
 TEST_F(FormTest, ChoosingTheSameSeriesCountSetsTheTabRow) {
@@ -265,9 +265,76 @@ TEST_F(FormTest, RowCountFollowsAnzahl) {
     EXPECT_EQ(text("anzahl"), "12");
     type("anzahl", "12345");
     EXPECT_EQ(text("anzahl"), "123");
-    type("anzahl", "");
-    EXPECT_EQ(sink.messages.at(0), "'' ist kein gültiger Integerwert");
     EXPECT_EQ(form.table().rowCount(), 123);
+}
+
+TEST_F(FormTest, AnEmptiedSizeBoxWaitsForANumberAndTakesBackItsOwn) {
+    type("anzahl", "8");
+    // Backspace down to nothing: no message while typing, the table stays.
+    form.typeText("anzahl", "");
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(form.table().rowCount(), 8);
+    form.typeText("anzahl", "5");
+    EXPECT_EQ(form.table().rowCount(), 5);
+    // Left empty, the box shows its last number again.
+    form.typeText("anzahl", "");
+    form.leaveEdit("anzahl");
+    EXPECT_EQ(text("anzahl"), "5");
+    EXPECT_EQ(form.table().rowCount(), 5);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(FormTest, EnterInAnEditLeavesItFirst) {
+    form.Beispieldateiladen1Click();
+    form.clickChartTab(T::Balken2);
+    form.typeText("balken2yachse", "Umsatz in");
+    form.returnPressed("balken2yachse");
+    EXPECT_NE(clipboard.text.find("Umsatz in }   % y-Achsenbeschriftung"), std::string::npos);
+}
+
+TEST_F(FormTest, ACellKeepsItsRulesWhateverTheTextComesFrom) {
+    const struct {
+        int col, row;
+        std::string pasted, kept;
+    } cases[] = {
+        {1, 1, "abc12", "12"},
+        {1, 1, "12.5", "12,5"},
+        {1, 1, "1\t2\r\n3", "123"},
+        {0, 1, "Nord\tOst\nSüd;", "Nord Ost Süd"},
+        {2, 0, "Reihe\r\n2", "Reihe  2"},
+    };
+    for (const auto& c : cases) {
+        form.setCell(c.col, c.row, latin1(c.pasted));
+        EXPECT_EQ(form.table().cell(c.col, c.row), latin1(c.kept)) << c.pasted;
+    }
+}
+
+TEST_F(FormTest, ExportingTextThatIsNoCodeAsksFirst) {
+    struct Answers : Questions {
+        std::vector<std::string> asked;
+        bool yes = false;
+        bool askYesNo(const std::string& q) override {
+            asked.push_back(q);
+            return yes;
+        }
+        SaveAnswer askSave(const std::string&) override { return SaveAnswer::Cancel; }
+    } answers;
+    form.setQuestions(&answers);
+    dialogs.answers = {"/d/daten.txt"};
+    form.Datenspeichern1Click();
+    dialogs.answers = {"/d/bild.tex"};
+    form.LatexDateiexportieren1Click();
+    ASSERT_EQ(answers.asked.size(), 1u);
+    EXPECT_EQ(answers.asked[0],
+              "Der Bereich Latex-Code enthält keinen erzeugten Code. Trotzdem exportieren?");
+    EXPECT_EQ(files.files.count("/d/bild.tex"), 0u);
+    // After "Generieren!" the memo holds code: no question.
+    form.Beispieldateiladen1Click();
+    form.pressGenerate();
+    dialogs.answers = {"/d/bild.tex"};
+    form.LatexDateiexportieren1Click();
+    EXPECT_EQ(answers.asked.size(), 1u);
+    EXPECT_EQ(files.files.count("/d/bild.tex"), 1u);
 }
 
 TEST_F(FormTest, NumberEditsTurnPointsIntoCommas) {

@@ -1,8 +1,8 @@
 // The window, driven through real widgets and key events on Qt's offscreen
 // platform.
 
-#include "gui/about_box.h"
 #include "app/chart_tabs.h"
+#include "gui/about_box.h"
 #include "gui/main_window.h"
 
 #include "../support/stand_ins.h"
@@ -46,6 +46,17 @@ class MainWindowTest : public QObject {
 private:
     std::unique_ptr<MainWindow> window;
     testing::ScriptedDialogs dialogs;
+    struct Answers : Questions {
+        std::vector<std::string> asked;
+        bool askYesNo(const std::string& q) override {
+            asked.push_back(q);
+            return false;
+        }
+        SaveAnswer askSave(const std::string& q) override {
+            asked.push_back(q);
+            return SaveAnswer::Cancel;
+        }
+    } answers;
     LocalFileStore files;
     NoLinks links;
 
@@ -83,6 +94,8 @@ private slots:
         services.files = &files;
         services.links = &links;
         services.preview = false; // no TeX here: the preview has tests of its own
+        services.questions = &answers;
+        answers.asked.clear();
         window = std::make_unique<MainWindow>(services);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -241,6 +254,48 @@ private slots:
         QVERIFY(!memo->isReadOnly());
         QCOMPARE(static_cast<std::size_t>(memo->toPlainText().toLatin1().size()),
                  window->form().memoText().size());
+    }
+
+    void enterInAnEditGeneratesWithWhatWasTyped() {
+        window->form().Beispieldateiladen1Click();
+        window->form().clickChartTab(ChartTab::Balken2);
+        auto* caption = find<QLineEdit>("balken2yachse");
+        caption->setFocus();
+        caption->selectAll();
+        QTest::keyClicks(caption, "Umsatz in");
+        QTest::keyClick(caption, Qt::Key_Return);
+        QVERIFY(QApplication::clipboard()->text().contains("Umsatz in }   % y-Achsenbeschriftung"));
+    }
+
+    void backspaceInZeilenWaitsForANumber() {
+        auto* rows = find<QComboBox>("anzahl")->lineEdit();
+        rows->setFocus();
+        rows->selectAll();
+        QTest::keyClick(rows, Qt::Key_Backspace);
+        // (A message box would stop the test here.)
+        QCOMPARE(rows->text(), QString());
+        QCOMPARE(grid()->model()->rowCount(), 4);
+        QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(rows, &leaving);
+        QCOMPARE(rows->text(), QString("4"));
+    }
+
+    void pastedTextKeepsTheCellRules() {
+        auto* model = grid()->model();
+        model->setData(model->index(1, 1), "1\t2\r\n3.5");
+        QCOMPARE(cell(1, 1), QString("123,5"));
+        model->setData(model->index(1, 0), "Nord\nOst");
+        QCOMPARE(cell(0, 1), QString("Nord Ost"));
+    }
+
+    void exportingTheDataFileAsksFirst() {
+        QTemporaryDir dir;
+        dialogs.answers = {dir.filePath("d.txt").toStdString(),
+                           dir.filePath("d.tex").toStdString()};
+        find<QAction>("Datenspeichern1")->trigger();
+        find<QAction>("LatexDateiexportieren1")->trigger();
+        QCOMPARE(answers.asked.size(), std::size_t{1});
+        QVERIFY(!QFile::exists(dir.filePath("d.tex")));
     }
 
     void aboutBoxHidesWhenTheMainWindowIsActivated() {
