@@ -40,6 +40,8 @@ public:
     virtual void codeGenerated() {} // "Generieren!" wrote new code into the memo
     virtual void aboutBoxChanged() {}
     virtual void closeRequested() {}
+    virtual void statusMessage(const std::string& /*utf8*/) {} // for the status bar
+    virtual void dataFileChanged() {} // a data file was opened or saved: its name, no changes
 };
 
 class Form {
@@ -98,6 +100,33 @@ public:
     void gridSelectCell(int col, int row);
     const std::string& spalte() const { return m_spalte; }
     const std::string& Zeile() const { return m_zeile; }
+
+    // Blocks of cells, as a spreadsheet edits them. A pasted block starts at
+    // (col, row), grows the table within its limits, and reads numbers as a
+    // German user means them; a value cell whose text is no number then
+    // stays as it was. Returns how many cells were skipped so.
+    int pasteBlock(int col, int row, const std::string& utf8Text);
+    std::string copyBlock(int col0, int row0, int col1, int row1) const; // UTF-8, tab separated
+    void clearBlock(int col0, int row0, int col1, int row1);
+    void insertRow(int row);
+    void deleteRow(int row);
+    void insertColumn(int col);
+    void deleteColumn(int col);
+
+    // The table with its sizes, to take back a change (undo).
+    struct TableState {
+        DataTable table;
+        std::string anzahl, anzahlreihen;
+        bool operator==(const TableState& other) const {
+            return table == other.table && anzahl == other.anzahl &&
+                   anzahlreihen == other.anzahlreihen;
+        }
+    };
+    TableState tableState() const;
+    void restoreTableState(const TableState& state);
+
+    // The data file the table came from or went to, UTF-8; empty if none.
+    const std::string& dataFilePath() const { return m_dataFilePath; }
 
     // --- Pages and chart tabs ---------------------------------------------
     Page page() const { return m_page; }
@@ -206,6 +235,10 @@ private:
     void report(const std::string& latin1Message);
     void reportUtf8(const std::string& utf8Message);
     void warn(const std::string& utf8Message);
+    void status(const std::string& utf8Message) {
+        notify(&FormObserver::statusMessage, utf8Message);
+    }
+    void ensureSize(int cols, int rows);
     void copyCaption(const std::string& from, std::initializer_list<const char*> to);
     void setMemo(std::string latin1Text);
     bool saveFile(const std::string& path, const std::string& bytes);
@@ -238,7 +271,8 @@ private:
     LocalFileStore m_localFiles;
     WorkRunner* m_runner = nullptr;
     Questions* m_questions = nullptr;
-    bool m_memoIsCode = false;                       // the memo holds what "Generieren!" wrote
+    bool m_memoIsCode = false; // the memo holds what "Generieren!" wrote
+    std::string m_dataFilePath;
     std::map<std::string, std::string> m_lastNumber; // of the size boxes, while one is empty
 };
 

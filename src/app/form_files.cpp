@@ -9,6 +9,7 @@
 #include "latex/escape.h"
 #include "render/picture.h"
 #include "table/data_file.h"
+#include "table/delimited_text.h"
 #include "table/example_table.h"
 
 #include <algorithm>
@@ -56,13 +57,17 @@ void Form::Datenspeichern1Click() {
         return;
     setMemo(joinLinesLf(dataFileLines(m_table)));
     m_memoIsCode = false;
-    saveFile(*path, toCrLf(memoText()));
+    if (saveFile(*path, toCrLf(memoText()))) {
+        m_dataFilePath = *path;
+        notify(&FormObserver::dataFileChanged);
+        status("Gespeichert: " + path->substr(path->find_last_of('/') + 1));
+    }
 }
 
 void Form::Dateiffnen1Click() {
     if (!m_dialogs)
         return;
-    if (const auto path = m_dialogs->openFileName("Text-Dateien|*.txt"))
+    if (const auto path = m_dialogs->openFileName("Tabellen|*.txt *.csv *.tsv"))
         loadDataFile(*path);
 }
 
@@ -89,12 +94,41 @@ bool Form::loadDataFile(const std::string& path) {
         reportUtf8("Die Datei " + path + " ist keine Textdatei.");
         return false;
     }
-    std::vector<std::string> lines = splitLines(content.bytes);
+    // Grafolin's own file (";", Latin-1) loads exactly as it always has;
+    // CSV and TSV exports of other programs are read as they write them.
+    const TextFileKind kind = detectTextFile(content.bytes);
+    std::string_view bytes = content.bytes;
+    if (kind.bom)
+        bytes.remove_prefix(3);
+    const std::string text = kind.utf8 ? latin1(bytes, Unmappable::Drop) : std::string(bytes);
+    std::vector<std::string> lines = splitLines(text);
     if (lines.empty()) {
         reportUtf8("Die Datei " + path + " enthält keine Daten.");
         return false;
     }
-    const ParsedDataFile parsed = parseDataFile(lines);
+    std::vector<std::string> tableLines = lines;
+    if (kind.separator != ';') {
+        tableLines.clear();
+        const TextBlock block = parseDelimited(text, kind.separator);
+        for (std::size_t r = 0; r < block.size(); ++r) {
+            std::string line;
+            for (std::size_t c = 0; c < block[r].size(); ++c) {
+                std::string field = block[r][c];
+                field.erase(std::remove_if(field.begin(), field.end(),
+                                           [](char ch) {
+                                               return ch == ';' || ch == '\r' || ch == '\n' ||
+                                                      ch == '\t';
+                                           }),
+                            field.end());
+                if (r > 0 && c > 0)
+                    if (const std::string number = germanNumber(field); !number.empty())
+                        field = number;
+                line += (c > 0 ? ";" : "") + field;
+            }
+            tableLines.push_back(std::move(line));
+        }
+    }
+    const ParsedDataFile parsed = parseDataFile(tableLines);
     const DataTable& loaded = parsed.table;
     setMemo(joinLinesLf(lines));
     m_memoIsCode = false;
@@ -120,6 +154,17 @@ bool Form::loadDataFile(const std::string& path) {
     // it reads, also with "_", "&" or "%" in it.
     setText("name", escapeLatex(latin1(chartNameFromPath(path), Unmappable::Drop)));
     showPage(Page::Diagrammdaten);
+    m_dataFilePath = path;
+    notify(&FormObserver::dataFileChanged);
+    const std::string fileName = path.substr(path.find_last_of('/') + 1);
+    const char* separator = kind.separator == '\t'  ? "Tabulator"
+                            : kind.separator == ',' ? "Komma"
+                                                    : "Semikolon";
+    status("Geöffnet: " + fileName + " (" +
+           (kind.separator == ';'    ? std::string("Grafolin-Datei")
+            : kind.separator == '\t' ? std::string("TSV")
+                                     : std::string("CSV")) +
+           ", Trennzeichen " + separator + ", " + (kind.utf8 ? "UTF-8" : "Latin-1") + ")");
     if (parsed.rowsCut)
         warn(tooManyRows());
     if (parsed.colsCut)

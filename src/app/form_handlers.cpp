@@ -384,6 +384,7 @@ void Form::generateChart(ChartTab chart) {
                 m_clipboard->setText(memoText());
             showPage(Page::LatexCode);
             notify(&FormObserver::codeGenerated);
+            status("Code erzeugt und in die Zwischenablage kopiert");
         });
 }
 

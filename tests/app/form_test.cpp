@@ -2,12 +2,15 @@
 
 #include "base/lines.h"
 #include "base/text.h"
+#include "table/data_file.h"
 
 #include "../support/stand_ins.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 using namespace grafolin;
 using namespace grafolin::testing;
@@ -393,7 +396,7 @@ TEST_F(FormTest, LoadingAFileReplacesTheTable) {
     form.showPage(Page::LatexCode);
     dialogs.answers = {"/d/umsatz.txt"};
     form.Dateiffnen1Click();
-    EXPECT_EQ(dialogs.filters.back(), "Text-Dateien|*.txt");
+    EXPECT_EQ(dialogs.filters.back(), "Tabellen|*.txt *.csv *.tsv");
     EXPECT_EQ(form.table().rowCount(), 3);
     EXPECT_EQ(form.table().colCount(), 4);
     EXPECT_EQ(form.table().cell(3, 0), "West");
@@ -581,4 +584,113 @@ TEST_F(FormTest, AFileWithNulBytesIsNoTableAndChangesNothing) {
               std::vector<std::string>{"Die Datei /d/bild.png ist keine Textdatei."});
     EXPECT_EQ(form.table(), before);
     EXPECT_TRUE(form.memo().empty());
+}
+
+TEST_F(FormTest, OpeningCsvAndTsvDetectsSeparatorAndEncoding) {
+    const std::string folder = std::string(GRAFOLIN_SOURCE_DIR) + "/tests/app/files/";
+    LocalFileStore disk;
+    form.setFileStore(&disk);
+    const struct {
+        const char* file;
+        std::vector<std::vector<std::string>> cells; // rows of the table
+        const char* detected;
+    } cases[] = {
+        {"grafolin.txt",
+         {{"-", "Nord", "Süd"}, {"Jan", "1,5", "2"}, {"Feb", "3", "4"}},
+         "Grafolin-Datei, Trennzeichen Semikolon, Latin-1"},
+        {"excel.csv",
+         {{"Monat", "Nord", "Süd"}, {"Jan", "1234,5", "2"}, {"Feb, Anfang", "3,5", "4"}},
+         "CSV, Trennzeichen Komma, UTF-8"},
+        {"calc-latin1.tsv",
+         {{"Monat", "Nord", "Süd"}, {"Jan", "1234,5", "2"}, {"Feb", "3,5", "4"}},
+         "TSV, Trennzeichen Tabulator, Latin-1"},
+        {"plain.csv", {{"Monat", "Nord"}, {"Jan", "12,5"}}, "CSV, Trennzeichen Komma, Latin-1"},
+    };
+    struct StatusLog : FormObserver {
+        std::vector<std::string> messages;
+        void statusMessage(const std::string& m) override { messages.push_back(m); }
+    } log;
+    form.setObserver(&log);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(form.loadDataFile(folder + c.file)) << c.file;
+        EXPECT_EQ(form.table().rowCount(), static_cast<int>(c.cells.size())) << c.file;
+        for (std::size_t r = 0; r < c.cells.size(); ++r)
+            for (std::size_t col = 0; col < c.cells[r].size(); ++col)
+                EXPECT_EQ(form.table().cell(static_cast<int>(col), static_cast<int>(r)),
+                          latin1(c.cells[r][col]))
+                    << c.file << " " << r << "," << col;
+        EXPECT_NE(log.messages.back().find(c.detected), std::string::npos) << log.messages.back();
+    }
+    form.setObserver(nullptr);
+}
+
+TEST_F(FormTest, TheExampleAndEveryTestFileLoadExactlyAsBefore) {
+    // Saved by Grafolin, read back through the detection: the same cells.
+    form.Beispieldateiladen1Click();
+    const DataTable example = form.table();
+    dialogs.answers = {"/d/beispiel.txt"};
+    form.Datenspeichern1Click();
+    ASSERT_TRUE(form.loadDataFile("/d/beispiel.txt"));
+    EXPECT_EQ(form.table(), example);
+    const std::string data = std::string(GRAFOLIN_SOURCE_DIR) + "/tests/golden/data/";
+    LocalFileStore disk;
+    form.setFileStore(&disk);
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        const auto bytes = disk.read(entry.path().string()).bytes;
+        ASSERT_TRUE(form.loadDataFile(entry.path().string()));
+        EXPECT_EQ(form.table(), parseDataFile(splitLines(bytes)).table) << entry.path();
+    }
+}
+
+TEST_F(FormTest, APastedBlockGrowsTheTableAndReadsGermanNumbers) {
+    form.Beispieldateiladen1Click();
+    const DataTable before = form.table();
+    // 3 rows x 4 columns into the middle: German and English numbers, one word.
+    const int skipped = form.pasteBlock(2, 3,
+                                        "1.234,5\t12.5\t7\t1,234.5\n"
+                                        "3,25\tviel\t-2\t0.5\n"
+                                        "10\t20\t30\t40\n");
+    EXPECT_EQ(skipped, 1);
+    EXPECT_EQ(form.table().colCount(), 6); // grown for the block
+    EXPECT_EQ(text("anzahlreihen"), "6");
+    const std::vector<std::vector<std::string>> expected = {
+        {"1234,5", "12,5", "7", "1234,5"},
+        {"3,25", before.cell(3, 4), "-2", "0,5"},
+        {"10", "20", "30", "40"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(form.table().cell(2 + c, 3 + r), expected[r][c]) << r << "," << c;
+    // Copy, then paste the copy elsewhere: the same cells.
+    const std::string copied = form.copyBlock(1, 1, 3, 2);
+    form.pasteBlock(1, 5, copied);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(form.table().cell(c, 5 + r), form.table().cell(c, 1 + r));
+}
+
+TEST_F(FormTest, ATableStateTakesBackEveryKindOfChange) {
+    form.Beispieldateiladen1Click();
+    const Form::TableState start = form.tableState();
+    const std::vector<std::function<void()>> changes = {
+        [&] { form.pasteBlock(1, 1, "9\t9\n9\t9\n"); },
+        [&] { form.clearBlock(1, 1, 3, 7); },
+        [&] { type("anzahl", "3"); },
+        [&] { form.insertRow(2); },
+        [&] { form.deleteColumn(2); },
+        [&] { form.clickChartTab(T::Balken3); }, // renames the series
+        [&] {
+            files.files["/d/f.txt"] = "-;A\r\nx;1\r\n";
+            form.loadDataFile("/d/f.txt");
+        },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        EXPECT_FALSE(form.tableState() == start) << i;
+        const Form::TableState changed = form.tableState();
+        form.restoreTableState(start);
+        EXPECT_TRUE(form.tableState() == start) << i;
+        form.restoreTableState(changed); // and forward again
+        EXPECT_TRUE(form.tableState() == changed) << i;
+        form.restoreTableState(start);
+    }
 }
