@@ -4,6 +4,7 @@
 // hands over to grafolin-window, which lies beside it.
 
 #include "app/generate_command.h"
+#include "base/version.h"
 
 #include <cerrno>
 #include <climits>
@@ -27,7 +28,20 @@ std::string folderOfThisProgram() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc > 1 && std::string(argv[1]) == "generate") {
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        std::cout << "Usage: grafolin [FILE]            the window, with the data file FILE\n"
+                     "       grafolin generate CHART ...  the code of one chart, without a window\n"
+                     "       grafolin --version\n\n"
+                     "Grafolin writes PSTricks code for charts of a small table, for LaTeX.\n"
+                     "grafolin generate --help says how to use it from scripts.\n";
+        return 0;
+    }
+    if (first == "--version") {
+        std::cout << "Grafolin " << grafolin::programVersion << "\n";
+        return 0;
+    }
+    if (first == "generate") {
         const std::vector<std::string> args(argv + 2, argv + argc);
         return grafolin::runGenerateCommand(args, std::cout, std::cerr);
     }

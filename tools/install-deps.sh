@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-tools-dev libgl-dev qt6-qpa-plugins
+    qt6-base-dev qt6-tools-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang-format
     texlive-latex-recommended texlive-latex-extra texlive-pstricks

@@ -17,6 +17,11 @@ public:
     virtual ~ErrorSink() = default;
     // A handler stopped: the window's error box.
     virtual void showError(const std::string& utf8Message) = 0;
+    // A handler stopped at a place (a cell, an edit): the window names the
+    // place first.
+    virtual void showErrorAt(const std::string& utf8Place, const std::string& utf8Message) {
+        showError(utf8Place + ": " + utf8Message);
+    }
     // Something the user should know, while the work went on.
     virtual void showWarning(const std::string& utf8Message) { showError(utf8Message); }
 };

@@ -42,6 +42,9 @@ public:
     virtual void closeRequested() {}
     virtual void statusMessage(const std::string& /*utf8*/) {} // for the status bar
     virtual void dataFileChanged() {} // a data file was opened or saved: its name, no changes
+    // A generation stopped at this cell, or at this edit: show it.
+    virtual void errorAtCell(int /*col*/, int /*row*/) {}
+    virtual void errorAtControl(const std::string& /*name*/) {}
 };
 
 class Form {
@@ -220,6 +223,15 @@ public:
     // The code "Generieren!" would write now for the current chart tab, or
     // the message it would stop with, without touching the memo, the
     // clipboard or the page: what the preview and the picture export show.
+    // Where a generation's message stands: the cell or the edit whose text it
+    // quotes, as "Zeile 3, Spalte "Rovero"" or "Feld "Höhe [cm]"" (UTF-8).
+    struct ErrorPlace {
+        int col = -1, row = -1;
+        std::string control;
+        std::string description;
+    };
+    std::optional<ErrorPlace> errorPlace(const std::string& latin1Message) const;
+
     struct CurrentCode {
         std::string text;                 // Latin-1, lines ended by "\n"
         std::optional<std::string> error; // UTF-8

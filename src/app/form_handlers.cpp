@@ -4,6 +4,7 @@
 #include "app/form.h"
 
 #include "app/chart_tabs.h"
+#include "app/control_table.h"
 #include "base/errors.h"
 #include "base/text.h"
 #include "latex/numbers.h"
@@ -306,6 +307,38 @@ void Form::Button3Click() {
     generateChart(ChartTab::Balken2);
 }
 
+std::optional<Form::ErrorPlace> Form::errorPlace(const std::string& latin1Message) const {
+    // The conversion messages quote the text: "'x' ist kein gültiger ...".
+    const std::size_t end = latin1Message.rfind('\'');
+    if (latin1Message.empty() || latin1Message[0] != '\'' || end == 0 || end == std::string::npos)
+        return std::nullopt;
+    const std::string quoted = latin1Message.substr(1, end - 1);
+    for (int r = 1; r < m_table.rowCount(); ++r)
+        for (int c = 1; c < m_table.colCount(); ++c) {
+            if (m_table.cell(c, r) != quoted)
+                continue;
+            try {
+                parseFloat(quoted);
+            } catch (const GrafolinError&) {
+                ErrorPlace place;
+                place.col = c;
+                place.row = r;
+                place.description = "Zeile " + std::to_string(r) + ", Spalte \"" +
+                                    utf8FromLatin1(m_table.cell(c, 0)) + "\"";
+                return place;
+            }
+        }
+    for (const char* name :
+         {"durchmesser", "balken", "abstand", "separator", "dreidtiefe", "dreidIItiefe"})
+        if (edit(name) && editRef(name).text == quoted) {
+            ErrorPlace place;
+            place.control = name;
+            place.description = std::string("Feld \"") + findControl(name)->caption + "\"";
+            return place;
+        }
+    return std::nullopt;
+}
+
 Form::CurrentCode Form::currentCode() const {
     Settings s = settings();
     if (m_currentTab == ChartTab::Balken2)
@@ -374,7 +407,17 @@ void Form::generateChart(ChartTab chart) {
         },
         [this, job] {
             if (job->error) {
-                report(*job->error);
+                // The message names where it stands, and the window shows it.
+                if (const auto place = errorPlace(*job->error)) {
+                    if (m_errorSink)
+                        m_errorSink->showErrorAt(place->description, utf8FromLatin1(*job->error));
+                    if (place->control.empty())
+                        notify(&FormObserver::errorAtCell, place->col, place->row);
+                    else
+                        notify(&FormObserver::errorAtControl, place->control);
+                } else {
+                    report(*job->error);
+                }
                 return;
             }
             m_polygonLabel = std::move(job->code.polygonLabel);

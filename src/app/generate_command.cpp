@@ -89,6 +89,10 @@ struct CollectingSink : ErrorSink {
             error = utf8Message;
     }
     void showWarning(const std::string& utf8Message) override { warnings.push_back(utf8Message); }
+    // The command keeps the window's message and names the place below it.
+    void showErrorAt(const std::string& utf8Place, const std::string& utf8Message) override {
+        showError(utf8Message + "\n" + utf8Place);
+    }
 };
 
 struct UsageError {

@@ -6,6 +6,7 @@
 #include "gui/qt_services.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -80,6 +81,12 @@ bool AboutBox::event(QEvent* event) {
     // FormDeactivate: the box hides as soon as another window is active.
     if (event->type() == QEvent::WindowDeactivate)
         m_form.Form2Deactivate();
+    // Escape closes it, as every box of the desktop.
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        m_form.Form2Deactivate();
+        return true;
+    }
     return QWidget::event(event);
 }
 

@@ -29,8 +29,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -52,12 +55,13 @@ MainWindow::MainWindow(DesktopServices services, QWidget* parent) : QMainWindow(
     m_form.setFileDialogs(services.dialogs ? services.dialogs : &m_defaultDialogs);
     m_form.setFileStore(services.files ? services.files : &m_defaultFiles);
     m_form.setWorkRunner(&m_runner);
-    m_form.setQuestions(services.questions ? services.questions : &m_defaultQuestions);
+    m_questions = services.questions ? services.questions : &m_defaultQuestions;
+    m_form.setQuestions(m_questions);
+    setAcceptDrops(true);
 
     setWindowTitle(QString::fromUtf8(Form::title));
     setWindowIcon(programIcon());
 
-    buildMenus();
     m_pages = new QTabWidget(this);
     m_pages->setObjectName("PageControl1");
     m_pages->addTab(buildDataPage(), "Diagrammdaten");
@@ -79,6 +83,7 @@ MainWindow::MainWindow(DesktopServices services, QWidget* parent) : QMainWindow(
         m_form.showPage(index == 1 ? Page::LatexCode : Page::Diagrammdaten);
     });
     setCentralWidget(m_pages);
+    buildMenus();
 
     m_about = new AboutBox(m_form, services.links ? *services.links : m_defaultLinks, this);
     m_about->hide();
@@ -90,9 +95,17 @@ MainWindow::MainWindow(DesktopServices services, QWidget* parent) : QMainWindow(
     const bool previewShown =
         m_previewEnabled && QSettings().value("preview/visible", true).toBool();
     setPreviewVisible(previewShown);
-    resize(previewShown ? 1180 : 758, 587);
+    fillRecentFiles();
+    updateTitle();
+    statusBar()->setObjectName("statusBar");
+    // The design size, or the last one; never more than the screen holds.
+    QSize size(previewShown ? 1180 : 758, 587);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    resize(size);
+    if (!restoreGeometry(QSettings().value("window/geometry").toByteArray()))
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
 }
 
 MainWindow::~MainWindow() {
@@ -199,8 +212,16 @@ void MainWindow::buildMenus() {
         connect(action, &QAction::triggered, this, [this, handler] { (m_form.*handler)(); });
         return action;
     };
-    item(file, QString::fromUtf8("Datei öffnen"), "Dateiffnen1", &Form::Dateiffnen1Click,
-         QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* open = item(file, QString::fromUtf8("Datei öffnen"), "Dateiffnen1",
+                         &Form::Dateiffnen1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    // Opening another table first asks about unsaved changes.
+    disconnect(open, &QAction::triggered, this, nullptr);
+    connect(open, &QAction::triggered, this, [this] {
+        if (maySetTableAside())
+            m_form.Dateiffnen1Click();
+    });
+    m_recentMenu = file->addMenu("Zuletzt geöffnet");
+    m_recentMenu->setObjectName("ZuletztGeoeffnet1");
     item(file, "Daten &speichern", "Datenspeichern1", &Form::Datenspeichern1Click,
          QKeySequence(Qt::CTRL | Qt::Key_S));
     item(file, "Latex-Datei exportieren", "LatexDateiexportieren1",
@@ -209,6 +230,8 @@ void MainWindow::buildMenus() {
          &Form::Bildexportieren1Click, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     file->addSeparator();
     item(file, "Beenden", "Beenden1", &Form::Beenden1Click, QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    buildEditing(menuBar()->addMenu("&Bearbeiten"));
 
     QMenu* options = menuBar()->addMenu("Sonstige Einstellungen");
     // The two comparison items are radio items of one group.
@@ -226,7 +249,13 @@ void MainWindow::buildMenus() {
             comparison->addAction(action);
     }
     options->addSeparator();
-    item(options, "Beispieldaten", "Beispieldateiladen1", &Form::Beispieldateiladen1Click);
+    QAction* example =
+        item(options, "Beispieldaten", "Beispieldateiladen1", &Form::Beispieldateiladen1Click);
+    disconnect(example, &QAction::triggered, this, nullptr);
+    connect(example, &QAction::triggered, this, [this] {
+        if (maySetTableAside())
+            m_form.Beispieldateiladen1Click();
+    });
 
     QMenu* view = menuBar()->addMenu("&Ansicht");
     m_previewAction = view->addAction("Vorschau");
@@ -261,13 +290,23 @@ QWidget* MainWindow::buildDataPage() {
     tableLayout->addLayout(sizes);
 
     m_grid = new GridView(m_form);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_grid->setTabKeyNavigation(true);
     m_grid->setObjectName("grid");
     m_gridModel = new GridModel(m_form, m_grid);
     m_grid->setModel(m_gridModel);
     tableLayout->addWidget(m_grid, 1);
     layout->addWidget(tableGroup, 1);
 
-    layout->addWidget(buildChartArea(), 0, Qt::AlignTop);
+    // The settings scroll where the screen is low (1366 x 768 at 125 %).
+    auto* settings = new QScrollArea;
+    settings->setObjectName("settingsScroll");
+    settings->setWidget(buildChartArea());
+    settings->setWidgetResizable(true);
+    settings->setFrameShape(QFrame::NoFrame);
+    settings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    settings->setFixedWidth(420 + settings->verticalScrollBar()->sizeHint().width());
+    layout->addWidget(settings);
     m_preview = new PreviewPanel;
     connect(m_preview, &PreviewPanel::lineRequested, this,
             [this](int line) { showCodeLine(line); });

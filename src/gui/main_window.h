@@ -26,6 +26,8 @@ class QStackedWidget;
 class QTabBar;
 class QTabWidget;
 class QTimer;
+class QUndoStack;
+class QMenu;
 
 namespace grafolin {
 
@@ -54,8 +56,16 @@ public:
     Form& form() { return m_form; }
     AboutBox* aboutBox() const { return m_about; }
 
+    // Opens a data file as "Datei öffnen" does, after asking about unsaved
+    // changes (`grafolin FILE`, a dropped file, "Zuletzt geöffnet").
+    void openDataFile(const std::string& path);
+    QUndoStack* undoStack() const { return m_undo; }
+
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,10 +79,24 @@ private:
     void pageChanged() override;
     void memoChanged() override;
     void codeGenerated() override;
+    void statusMessage(const std::string& utf8) override;
+    void errorAtCell(int col, int row) override;
+    void errorAtControl(const std::string& name) override;
+    void dataFileChanged() override;
     void aboutBoxChanged() override;
     void closeRequested() override;
 
     void buildMenus();
+    void buildEditing(QMenu* edit);
+    // Undo: every change of the table, whatever made it, becomes one step.
+    void commitTableChange();
+    // Asks about unsaved changes; false when the user cancels.
+    bool maySetTableAside();
+    void updateTitle();
+    void rememberRecentFile(const std::string& path);
+    void fillRecentFiles();
+    // The selected block of the grid: first and last column and row.
+    QRect selectedBlock() const;
     QWidget* buildDataPage();
     QWidget* buildChartArea();
     QWidget* buildTabPage(ChartTab tab);
@@ -124,6 +148,12 @@ private:
     PreviewPanel* m_preview = nullptr;
     QAction* m_previewAction = nullptr;
     QTimer* m_previewTimer = nullptr;
+    QUndoStack* m_undo = nullptr;
+    Form::TableState m_committed;
+    bool m_commitPending = false;
+    bool m_restoring = false;
+    QMenu* m_recentMenu = nullptr;
+    Questions* m_questions = nullptr;
     bool m_previewEnabled = true;
     quint64 m_previewSequence = 0;
     std::shared_ptr<std::atomic<bool>> m_previewCancel;

@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace grafolin {
@@ -215,6 +216,11 @@ void MainWindow::codeGenerated() {
 
 void MainWindow::tableChanged() {
     schedulePreview();
+    // Everything one action changes becomes one step of undo.
+    if (m_undo && !m_commitPending && !m_restoring) {
+        m_commitPending = true;
+        QTimer::singleShot(0, this, [this] { commitTableChange(); });
+    }
     m_gridModel->refresh();
     m_grid->fitColumns();
     m_grid->followSelection();

@@ -7,11 +7,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QThread>
 #include <QTimer>
 
@@ -81,10 +83,12 @@ void SystemClipboard::setText(const std::string& latin1Text) {
 }
 
 std::optional<std::string> QtFileDialogs::openFileName(const std::string& filter) {
-    const QString path =
-        QFileDialog::getOpenFileName(m_parent, QString(), QString(), qtFilter(filter));
+    // The dialogs start in the folder used last.
+    const QString path = QFileDialog::getOpenFileName(
+        m_parent, QString(), QSettings().value("lastFolder").toString(), qtFilter(filter));
     if (path.isEmpty())
         return std::nullopt;
+    QSettings().setValue("lastFolder", QFileInfo(path).absolutePath());
     return QFile::encodeName(path).toStdString();
 }
 
@@ -96,9 +100,11 @@ std::optional<std::string> QtFileDialogs::saveFileName(const std::string& filter
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(qtFilter(filter));
     dialog.setDefaultSuffix(fromLatin1(defaultExtension));
+    dialog.setDirectory(QSettings().value("lastFolder").toString());
     dialog.selectFile(QString::fromStdString(proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    QSettings().setValue("lastFolder", QFileInfo(dialog.selectedFiles().first()).absolutePath());
     return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
 }
 

@@ -83,7 +83,7 @@ TEST_F(FormTest, StartState) {
 TEST_F(FormTest, GeneratingRightAfterStartReportsTheEmptyCell) {
     form.pressGenerate();
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0], "'' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(sink.messages[0], "Zeile 1, Spalte \"Reihe 1\": '' ist kein gültiger Gleitkommawert");
     EXPECT_TRUE(form.memo().empty());
     EXPECT_EQ(clipboard.copies, 0);
     EXPECT_EQ(form.page(), Page::Diagrammdaten);

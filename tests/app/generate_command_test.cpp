@@ -69,9 +69,9 @@ TEST(GenerateCommand, GenerationErrorsGiveTheGermanMessageAndStatusOne) {
         std::vector<std::string> args;
         const char* message;
     } cases[] = {
-        {{"Balken2"}, "'' ist kein gültiger Gleitkommawert\n"},
+        {{"Balken2"}, "'' ist kein gültiger Gleitkommawert\nZeile 1, Spalte \"Reihe 1\"\n"},
         {{"Balken", "--example", "--set", "durchmesser=abc"},
-         "'abc' ist kein gültiger Gleitkommawert\n"},
+         "'abc' ist kein gültiger Gleitkommawert\nFeld \"Höhe [cm]\"\n"},
         {{"Balken", "--data", zeros}, "Das Diagramm braucht mindestens einen Wert größer als 0.\n"},
         {{"Balken2", "--data", zeroRow, "--set", "prozentanteile=1"},
          "Gestapelte Balken können keine negativen Werte darstellen (Zeile 1, Spalte \"B\": "

@@ -11,16 +11,22 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 using namespace grafolin;
 
@@ -52,9 +58,10 @@ private:
             asked.push_back(q);
             return false;
         }
+        SaveAnswer save = SaveAnswer::Cancel;
         SaveAnswer askSave(const std::string& q) override {
             asked.push_back(q);
-            return SaveAnswer::Cancel;
+            return save;
         }
     } answers;
     LocalFileStore files;
@@ -67,6 +74,14 @@ private:
         return widget;
     }
     QTableView* grid() { return find<QTableView>("grid"); }
+    static QString writeFile(const QTemporaryDir& dir, const QString& name,
+                             const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(name));
+        file.write(bytes);
+        return file.fileName();
+    }
     QString cell(int col, int row) { return grid()->model()->index(row, col).data().toString(); }
     void select(int col, int row) {
         grid()->setFocus();
@@ -88,6 +103,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init() {
         DesktopServices services;
         services.dialogs = &dialogs;
@@ -96,6 +113,7 @@ private slots:
         services.preview = false; // no TeX here: the preview has tests of its own
         services.questions = &answers;
         answers.asked.clear();
+        answers.save = Questions::SaveAnswer::Cancel;
         window = std::make_unique<MainWindow>(services);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -103,7 +121,8 @@ private slots:
     void cleanup() { window.reset(); }
 
     void startState() {
-        QCOMPARE(window->windowTitle(), QString("Quarvels Tabulon1 - Grafolin 0.5.12"));
+        QCOMPARE(window->windowTitle(), QString("[*]Quarvels Tabulon1 - Grafolin 0.5.12"));
+        QVERIFY(!window->isWindowModified());
         auto* pages = find<QTabWidget>("PageControl1");
         QCOMPARE(pages->count(), 2);
         QCOMPARE(pages->tabText(0), QString("Diagrammdaten"));
@@ -196,7 +215,10 @@ private slots:
                 }
         });
         QTest::mouseClick(find<QPushButton>("Button3"), Qt::LeftButton);
-        QCOMPARE(message, QString::fromUtf8("'' ist kein gültiger Gleitkommawert"));
+        // The message names the cell, and the grid selects it.
+        QCOMPARE(message, QString::fromUtf8(
+                              "Zeile 1, Spalte \"Reihe 1\": '' ist kein gültiger Gleitkommawert"));
+        QCOMPARE(grid()->currentIndex(), grid()->model()->index(1, 1));
         QCOMPARE(memo->toPlainText(), QString("old code"));
         QCOMPARE(QApplication::clipboard()->text(), QString("before"));
         QCOMPARE(find<QTabWidget>("PageControl1")->currentIndex(), 0);
@@ -296,6 +318,96 @@ private slots:
         find<QAction>("LatexDateiexportieren1")->trigger();
         QCOMPARE(answers.asked.size(), std::size_t{1});
         QVERIFY(!QFile::exists(dir.filePath("d.tex")));
+    }
+
+    void aBlockPastedFromASpreadsheetLandsWhereTheCursorIs() {
+        window->form().Beispieldateiladen1Click();
+        QTest::qWait(0);
+        select(2, 3);
+        QApplication::clipboard()->setText("1.234,5\t12.5\t7\t1,234.5\n3,25\tviel\t-2\t0.5\n"
+                                           "10\t20\t30\t40\n");
+        QTest::keyClick(grid(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(grid()->model()->columnCount(), 6);
+        QCOMPARE(cell(2, 3), QString("1234,5"));
+        QCOMPARE(cell(5, 3), QString("1234,5"));
+        QCOMPARE(cell(3, 4), QString("32")); // "viel" is no number: the cell stays
+        QCOMPARE(cell(5, 5), QString("40"));
+        QVERIFY(window->statusBar()->currentMessage().contains("1 Zelle"));
+        // Ctrl+C of a block, Ctrl+V elsewhere: the same cells.
+        grid()->setCurrentIndex(grid()->model()->index(1, 1));
+        grid()->selectionModel()->select(
+            QItemSelection(grid()->model()->index(1, 1), grid()->model()->index(2, 3)),
+            QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+        grid()->selectionModel()->clearSelection();
+        select(1, 6);
+        QTest::keyClick(grid(), Qt::Key_V, Qt::ControlModifier);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 1; c <= 3; ++c)
+                QCOMPARE(cell(c, 6 + r), cell(c, 1 + r));
+        QVERIFY(window->isWindowModified());
+    }
+
+    void undoAndRedoRestoreTheExactTable() {
+        auto* undo = find<QAction>("Rueckgaengig1");
+        auto* redo = find<QAction>("Wiederholen1");
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "t.txt", "-;A;B\r\nx;1;2\r\n");
+        window->form().Beispieldateiladen1Click();
+        QTest::qWait(0);
+        const std::vector<std::function<void()>> changes = {
+            [&] { window->form().pasteBlock(1, 1, "9\t8\n7\t6\n"); },
+            [&] { window->form().clearBlock(1, 1, 3, 3); },
+            [&] { window->form().typeText("anzahl", "3"); },
+            [&] { window->form().loadDataFile(path.toStdString()); },
+            [&] { window->form().clickChartTab(ChartTab::Balken3); },
+        };
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            const auto before = window->form().tableState();
+            changes[i]();
+            QTest::qWait(0);
+            const auto after = window->form().tableState();
+            QVERIFY(!(after == before));
+            undo->trigger();
+            QVERIFY2(window->form().tableState() == before, qPrintable(QString::number(i)));
+            redo->trigger();
+            QVERIFY2(window->form().tableState() == after, qPrintable(QString::number(i)));
+        }
+    }
+
+    void closingAsksAboutUnsavedChanges() {
+        window->form().setCell(1, 1, "5");
+        QTest::qWait(0);
+        QVERIFY(window->isWindowModified());
+        window->close();
+        QCOMPARE(answers.asked.back(), std::string("Die Daten wurden geändert. Speichern?"));
+        QVERIFY(window->isVisible()); // cancelled
+        answers.save = Questions::SaveAnswer::Discard;
+        window->close();
+        QVERIFY(!window->isVisible());
+    }
+
+    void aFileGivenOrDroppedIsOpened() {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, "umsatz.txt", "-;Nord\r\nJan;7\r\n");
+        window->openDataFile(path.toStdString()); // as `grafolin FILE` does
+        QCOMPARE(cell(1, 1), QString("7"));
+        QVERIFY(window->windowTitle().startsWith("umsatz.txt"));
+        QVERIFY(!window->isWindowModified());
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(writeFile(dir, "dropped.txt", "-;Sued\r\nFeb;9\r\n"))});
+        // A drag enters the window, then drops there.
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &drop);
+        QVERIFY2(answers.asked.empty(), answers.asked.empty() ? "" : answers.asked.back().c_str());
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(cell(1, 1), QString("9"));
+        QCOMPARE(cell(1, 0), QString("Sued"));
     }
 
     void aboutBoxHidesWhenTheMainWindowIsActivated() {

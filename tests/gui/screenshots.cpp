@@ -7,11 +7,16 @@
 #include "gui/main_window.h"
 #include "gui/preview_panel.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QMenu>
 #include <QPixmap>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
+#include <QUndoStack>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -22,14 +27,44 @@ int main(int argc, char* argv[]) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    window.form().Beispieldateiladen1Click();
-    QTest::qWait(500);
     const auto shot = [&](const char* name) {
         const QPixmap pixmap = window.screen()->grabWindow(0).copy(window.frameGeometry());
         return pixmap.save(out.filePath(name));
     };
+    // On a small screen: the window fits, maximized, and that is all.
+    if (argc > 2 && std::string(argv[2]) == "small") {
+        window.showMaximized();
+        QTest::qWait(500);
+        const QRect screen = window.screen()->availableGeometry();
+        if (window.frameGeometry().width() > screen.width() ||
+            window.frameGeometry().height() > screen.height())
+            return 1;
+        return window.grab().save(out.filePath(argc > 3 ? argv[3] : "window-1366x768.png")) ? 0 : 1;
+    }
+    QTest::qWait(300);
+    if (!shot("window-start.png"))
+        return 1;
+    window.form().Beispieldateiladen1Click();
+    QTest::qWait(500);
     if (!shot("window-example-data.png"))
         return 1;
+    // A block pasted from a spreadsheet, and the grid's context menu.
+    auto* grid = window.findChild<QTableView*>("grid");
+    grid->setCurrentIndex(grid->model()->index(2, 1));
+    QApplication::clipboard()->setText("12,5\t7\n3.5\t8\n");
+    window.findChild<QAction*>("Einfuegen1")->trigger();
+    QTest::qWait(300);
+    if (!shot("window-paste.png"))
+        return 1;
+    QMenu menu;
+    menu.addActions(grid->actions());
+    menu.popup(grid->viewport()->mapToGlobal(grid->visualRect(grid->currentIndex()).center()));
+    QTest::qWait(300);
+    const QPixmap withMenu = window.screen()->grabWindow(0).copy(window.frameGeometry());
+    menu.close();
+    if (!withMenu.save(out.filePath("window-context-menu.png")))
+        return 1;
+    window.undoStack()->undo();
     // Every chart tab's own options, as a user switching tabs sees them.
     for (const grafolin::ChartTab tab : grafolin::allChartTabs) {
         window.form().clickChartTab(tab);

@@ -21,7 +21,12 @@ xvfb-run -a -s "$screen" bash -c '
     [ $found = 1 ] || { echo "the window did not appear"; exit 1; }' _ "$grafolin" || exit 1
 
 xvfb-run -a -s "$screen" "$tool" "$out" || { echo "screenshots failed"; exit 1; }
-for f in window-example-data.png window-latex-code.png window-preview.png window-preview-error.png; do
+xvfb-run -a -s "-screen 0 1366x768x24" "$tool" "$out" small || { echo "the window does not fit 1366 x 768"; exit 1; }
+QT_SCALE_FACTOR=1.25 xvfb-run -a -s "-screen 0 1366x768x24" "$tool" "$out" small window-1366x768-125.png ||
+    { echo "the window does not fit 1366 x 768 at 125 %"; exit 1; }
+for f in window-start.png window-example-data.png window-paste.png window-context-menu.png \
+         window-latex-code.png window-preview.png window-preview-error.png window-1366x768.png \
+         window-1366x768-125.png; do
     [ -s "$out/$f" ] || { echo "missing $out/$f"; exit 1; }
 done
 echo "screenshots in $out"
