@@ -98,8 +98,12 @@ void MainWindow::buildEditing(QMenu* edit) {
             const QRect b = selectedBlock();
             m_form.clearBlock(b.left(), b.top(), b.right(), b.bottom());
         });
-    for (QAction* action : {cut, copy, paste, clear})
+    for (QAction* action : {cut, copy, paste})
         edit->addAction(action);
+    // In the menu it is "Löschen", in the grid's context menu "Inhalte löschen".
+    QAction* remove = edit->addAction(QString::fromUtf8("Löschen"));
+    remove->setObjectName("Loeschen2");
+    connect(remove, &QAction::triggered, clear, &QAction::trigger);
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     m_grid->addAction(separator);
