@@ -10,6 +10,7 @@ packages=(
     clang-format
     texlive-latex-recommended texlive-latex-extra texlive-pstricks
     texlive-science texlive-lang-german ghostscript poppler-utils
+    texlive-pictures texlive-luatex texlive-xetex
     xvfb xauth x11-utils fonts-dejavu-core
 )
 

@@ -22,6 +22,7 @@ struct ChartTabInfo {
     void (Form::*show)();   // OnShow of the tab sheet
     void (Form::*click)();  // OnClick of the button
     ChartCode (*generator)(const DataTable&, const Settings&);
+    ChartCode (*pgfplotsWriter)(const DataTable&, const Settings&); // "Ausgabe: pgfplots"
 };
 
 const ChartTabInfo& chartTabInfo(ChartTab tab);
@@ -29,7 +30,8 @@ const ChartTabInfo& chartTabInfo(ChartTab tab);
 // The tab with that caption; letter case is ignored.
 std::optional<ChartTab> chartTabFromName(std::string_view name);
 
-// The generator of the tab, then the finishing pass. `polygonLabel` is the
+// The writer of the tab for the chosen output: the described generator and
+// the finishing pass, or the pgfplots writer, whose text is final. `polygonLabel` is the
 // polygon left by an earlier generation; the result carries the new one.
 FinishedCode generateChart(ChartTab tab, const DataTable& table, const Settings& settings,
                            const std::string& polygonLabel);

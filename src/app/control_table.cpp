@@ -310,6 +310,19 @@ std::vector<ControlInfo> buildTable() {
          .kind = K::MenuCheck,
          .caption = "Tabelle exportieren",
          .field = &FrameOptions::exportTable},
+        // Which code is written, and in which encoding.
+        {.name = "ausgabe",
+         .kind = K::MenuRadio,
+         .caption = "Ausgabe",
+         .entries = {"PSTricks", "pgfplots"},
+         .index = 0,
+         .field = &S::ausgabe},
+        {.name = "zeichensatz",
+         .kind = K::MenuRadio,
+         .caption = "Zeichensatz",
+         .entries = {"Latin-1", "UTF-8"},
+         .index = 0,
+         .field = &S::zeichensatz},
     };
 }
 

@@ -21,7 +21,8 @@ enum class ControlKind {
     List,       // a drop-down list
     RadioGroup, // a group of radio buttons
     Check,      // a check box
-    MenuCheck   // a check item of the menu "Sonstige Einstellungen"
+    MenuCheck,  // a check item of the menu "Sonstige Einstellungen"
+    MenuRadio   // a group of radio items of that menu: one of fixed entries
 };
 
 struct Control {

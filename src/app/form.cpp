@@ -27,7 +27,8 @@ Form::Form() {
             break;
         }
         case ControlKind::List:
-        case ControlKind::RadioGroup: {
+        case ControlKind::RadioGroup:
+        case ControlKind::MenuRadio: {
             ListControl l;
             l.entries = info.entries;
             l.index = info.index;
@@ -239,6 +240,7 @@ Settings Form::settings() const {
             },
             info.field);
     }
+    s.frame.utf8 = s.zeichensatz == 1;
     return s;
 }
 

@@ -193,7 +193,8 @@ void Form::LatexDateiexportieren1Click() {
     if (!chosen)
         return;
     const std::string path = chosen->find(".tex") != std::string::npos ? *chosen : *chosen + ".tex";
-    saveFile(path, toCrLf(memoText()));
+    // The file's bytes in the encoding its preamble declares.
+    saveFile(path, settings().frame.utf8 ? toCrLf(utf8FromLatin1(memoText())) : toCrLf(memoText()));
 }
 
 } // namespace grafolin

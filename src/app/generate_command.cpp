@@ -75,7 +75,7 @@ std::string usage() {
            keyList("edits (V as typed, decimal comma; the field is then left):",
                    {K::Edit, K::SizeBox}) +
            keyList("lists and radio groups (V is the entry's text as shown):",
-                   {K::List, K::RadioGroup}) +
+                   {K::List, K::RadioGroup, K::MenuRadio}) +
            keyList("check boxes and menu check items (V is 1 or 0):", {K::Check, K::MenuCheck}) +
            usageTail;
 }
@@ -129,7 +129,7 @@ void applySetting(Form& form, const std::string& key, const std::string& value) 
 } // namespace
 
 std::string GenerateResult::fileText() const {
-    return toCrLf(text);
+    return utf8 ? toCrLf(utf8FromLatin1(text)) : toCrLf(text);
 }
 
 std::string generateUsage() {
@@ -209,6 +209,7 @@ GenerateResult generateCode(const std::vector<std::string>& args) {
         if (failed())
             return result;
         result.status = 0;
+        result.utf8 = form.settings().frame.utf8;
         result.text = form.takeMemoText();
     } catch (const UsageError& e) {
         result.status = 2;
@@ -274,6 +275,8 @@ int runGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
             err << "grafolin generate: cannot write " << *output << ": " << written.reason << "\n";
             return 2;
         }
+    } else if (result.utf8) {
+        writeCrLf(out, utf8FromLatin1(result.text));
     } else {
         writeCrLf(out, result.text);
         out.flush();

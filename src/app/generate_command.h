@@ -17,6 +17,7 @@ struct GenerateResult {
     int status = 0;                    // as the exit status
     std::string text;                  // the code as Memo1 holds it (Latin-1, LF), when status is 0
     std::string fileText() const;      // the code as a saved file holds it (CR LF)
+    bool utf8 = false;                 // the file is UTF-8 ("Zeichensatz")
     std::string error;                 // UTF-8, when status is not 0
     std::vector<std::string> warnings; // UTF-8 messages of handlers while setting controls
 };

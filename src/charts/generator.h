@@ -36,6 +36,13 @@ struct ChartCode {
 //   coordinates of long lines count too.
 void requireTexCapacity(const ChartCode& code);
 
+// What a chart of either output cannot show truthfully: a negative slice of
+// a pie (it would run round the circle over the others), a negative segment
+// of a stacked bar (it would be drawn over the one below it). Each names the
+// row, the column and the value.
+void requireNoNegativeSlices(const DataTable& table);
+void requireNoNegativeSegments(const DataTable& table);
+
 ChartCode pieChart(const DataTable& table, const Settings& settings);
 ChartCode barChart(const DataTable& table, const Settings& settings);
 ChartCode stackedChart(const DataTable& table, const Settings& settings);

@@ -35,16 +35,10 @@ ChartCode pieChart(const DataTable& table, const Settings& settings) {
     out.emplace_back();
 
     const int rows = table.rowCount() - 1;
-    // A negative slice would run round the circle over the others.
+    requireNoNegativeSlices(table);
     Real sum = 0;
-    for (int r = 1; r <= rows; ++r) {
-        const Real v = parseFloat(table.cell(1, r));
-        if (v < 0)
-            throw GrafolinError(latin1("Das Kreisdiagramm kann keine negativen Werte darstellen "
-                                       "(Zeile ") +
-                                std::to_string(r) + ": '" + table.cell(1, r) + "').");
-        sum += v;
-    }
+    for (int r = 1; r <= rows; ++r)
+        sum += parseFloat(table.cell(1, r));
     if (rows > 0)
         requirePositiveMaximum(sum);
 

@@ -14,6 +14,8 @@ namespace grafolin {
 struct Settings {
     ChartTab tab = ChartTab::Balken2; // the current chart tab
     FrameOptions frame;
+    int ausgabe = 0;                // menu "Ausgabe": 0 PSTricks, 1 pgfplots
+    int zeichensatz = 0;            // menu "Zeichensatz": 0 Latin-1, 1 UTF-8 (also frame.utf8)
     bool prozentunterlegen = false; // menu "Werte weiß unterlegen"
 
     // Shared settings over the chart tabs.

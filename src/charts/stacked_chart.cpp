@@ -35,15 +35,9 @@ double rowSum(const DataTable& table, int row) {
 // one below it, so the stack would show a sum that is not in the data.
 double largestRowSum(const DataTable& table) {
     double M = 0;
-    for (int r = 1; r < table.rowCount(); ++r) {
-        for (int j = 1; j < table.colCount(); ++j)
-            if (cellValue(table, j, r) < 0)
-                throw GrafolinError(
-                    latin1("Gestapelte Balken können keine negativen Werte darstellen (Zeile ") +
-                    std::to_string(r) + ", Spalte \"" + table.cell(j, 0) + "\": '" +
-                    table.cell(j, r) + "').");
+    requireNoNegativeSegments(table);
+    for (int r = 1; r < table.rowCount(); ++r)
         M = std::max(M, rowSum(table, r));
-    }
     requirePositiveMaximum(M);
     return M;
 }

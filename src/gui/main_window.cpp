@@ -248,6 +248,30 @@ void MainWindow::buildMenus() {
         if (std::string_view(info.name).find("Vergleich") != std::string_view::npos)
             comparison->addAction(action);
     }
+    // Output and encoding: radio items, kept from one run to the next.
+    for (const ControlInfo& info : controlTable()) {
+        if (info.kind != ControlKind::MenuRadio)
+            continue;
+        const std::string name = info.name;
+        const QString key = QString("output/") + info.name;
+        if (const QVariant kept = QSettings().value(key); kept.isValid())
+            m_form.setIndex(name, kept.toInt());
+        QMenu* sub = options->addMenu(QString::fromUtf8(info.caption));
+        auto* group = new QActionGroup(this);
+        const auto& entries = m_form.listRef(name).entries;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            QAction* action = sub->addAction(fromLatin1(entries[i]));
+            action->setObjectName(QString("%1_%2").arg(info.name).arg(i));
+            action->setCheckable(true);
+            action->setChecked(static_cast<int>(i) == m_form.listRef(name).index);
+            group->addAction(action);
+            connect(action, &QAction::triggered, this, [this, name, key, i] {
+                m_form.setIndex(name, static_cast<int>(i));
+                QSettings().setValue(key, static_cast<int>(i));
+            });
+        }
+        m_menuRadios[name] = group;
+    }
     options->addSeparator();
     QAction* example =
         item(options, "Beispieldaten", "Beispieldateiladen1", &Form::Beispieldateiladen1Click);

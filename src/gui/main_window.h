@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -137,6 +138,7 @@ private:
     std::map<std::string, std::vector<QWidget*>> m_companions;
     std::map<std::string, QAction*> m_menuChecks;
     std::map<std::string, QButtonGroup*> m_radioGroups;
+    std::map<std::string, QActionGroup*> m_menuRadios;
 
     QTabWidget* m_pages = nullptr;
     QTabBar* m_chartTabs = nullptr;

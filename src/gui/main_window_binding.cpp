@@ -10,6 +10,7 @@
 #include "gui/memo_display.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +43,7 @@ QWidget* MainWindow::bind(const char* name) {
     case ControlKind::Check:
         return bindCheck(name);
     case ControlKind::MenuCheck:
+    case ControlKind::MenuRadio:
         break;
     }
     return nullptr;
@@ -150,6 +152,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::refreshControl(const std::string& name) {
+    if (const auto group = m_menuRadios.find(name); group != m_menuRadios.end()) {
+        const int index = m_form.listRef(name).index;
+        const auto actions = group->second->actions();
+        if (index >= 0 && index < actions.size()) {
+            const QSignalBlocker blocker(actions[index]);
+            actions[index]->setChecked(true);
+        }
+        return;
+    }
     if (const auto action = m_menuChecks.find(name); action != m_menuChecks.end()) {
         const CheckControl& c = m_form.checkRef(name);
         const QSignalBlocker blocker(action->second);

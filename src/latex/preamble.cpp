@@ -37,8 +37,12 @@ void WriteDocumentHead(LineBuffer& buffer, const FrameOptions& options) {
             "\\begin{document}",
             "",
         };
-        for (const char* line : lines)
-            buffer.push_back(line ? latin1(line) : stars);
+        for (const char* line : lines) {
+            std::string text = line ? latin1(line) : stars;
+            if (options.utf8 && text.rfind("\\usepackage[latin1]{inputenc}", 0) == 0)
+                text.replace(12, 6, "utf8"); // "\\usepackage[" is 12 characters
+            buffer.push_back(text);
+        }
     }
     if (options.figureEnvironment)
         buffer.emplace_back("\\begin{figure}[H]");

@@ -13,6 +13,7 @@ struct FrameOptions {
     bool figureEnvironment = true; // menu "figure-Umgebung"
     bool completeDocument = true;  // menu "Komplette Latex-Datei schreiben"
     bool exportTable = false;      // menu "Tabelle exportieren"
+    bool utf8 = false;             // menu "Zeichensatz": UTF-8 instead of Latin-1
 };
 
 // Empties the buffer and writes the preamble and "\begin{figure}[H]" as the

@@ -2,6 +2,8 @@
 
 #include "render/process.h"
 
+#include "base/text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -207,7 +209,9 @@ std::optional<PictureResult> compile(const std::string& code, const std::string&
     if (!programAvailable("latex") || !programAvailable("dvips") || !programAvailable("gs"))
         return failed(PictureResult::Problem::NoTex, missingTexMessage);
     const std::string document = pictureDocument(code);
-    if (!writeFile(fs::path(folder) / "doc.tex", document))
+    // A UTF-8 preamble wants UTF-8 bytes; the code is held as Latin-1.
+    const bool utf8 = document.find("\\usepackage[utf8]{inputenc}") != std::string::npos;
+    if (!writeFile(fs::path(folder) / "doc.tex", utf8 ? utf8FromLatin1(document) : document))
         return failed(PictureResult::Problem::Failed,
                       "Die Datei doc.tex kann nicht erstellt werden.");
     std::vector<std::string> latex = {"latex", "-no-shell-escape", "-interaction=nonstopmode",
