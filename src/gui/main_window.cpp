@@ -39,6 +39,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace grafolin {
@@ -109,6 +110,10 @@ MainWindow::MainWindow(DesktopServices services, QWidget* parent) : QMainWindow(
 }
 
 MainWindow::~MainWindow() {
+    // The undo stack says it is clean as it goes; by then the window is half
+    // gone, so it goes first, quietly.
+    m_undo->disconnect(this);
+    delete m_undo;
     m_form.setObserver(nullptr);
     if (m_previewCancel)
         *m_previewCancel = true;
