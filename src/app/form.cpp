@@ -14,36 +14,21 @@ namespace grafolin {
 
 Form::Form() {
     for (const ControlInfo& info : controlTable()) {
+        const Control base{info.name, info.kind, info.visible, info.enabled};
         switch (info.kind) {
         case ControlKind::Edit:
-        case ControlKind::SizeBox: {
-            EditControl e;
-            e.text = info.text;
-            e.choices = info.entries;
-            e.maxLength = info.maxLength;
-            e.keyRule = info.keyRule;
-            static_cast<Control&>(e) = {info.name, info.kind, info.visible, info.enabled};
-            m_controls.addEdit(std::move(e));
+        case ControlKind::SizeBox:
+            m_controls.addEdit({base, info.text, info.entries, info.maxLength, info.keyRule});
             break;
-        }
         case ControlKind::List:
         case ControlKind::RadioGroup:
-        case ControlKind::MenuRadio: {
-            ListControl l;
-            l.entries = info.entries;
-            l.index = info.index;
-            static_cast<Control&>(l) = {info.name, info.kind, info.visible, info.enabled};
-            m_controls.addList(std::move(l));
+        case ControlKind::MenuRadio:
+            m_controls.addList({base, info.entries, info.index});
             break;
-        }
         case ControlKind::Check:
-        case ControlKind::MenuCheck: {
-            CheckControl c;
-            c.checked = info.checked;
-            static_cast<Control&>(c) = {info.name, info.kind, info.visible, info.enabled};
-            m_controls.addCheck(std::move(c));
+        case ControlKind::MenuCheck:
+            m_controls.addCheck({base, info.checked});
             break;
-        }
         }
         if (info.change)
             m_controls.onChange(info.name, [this, handler = info.change] { (this->*handler)(); });

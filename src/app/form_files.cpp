@@ -97,38 +97,14 @@ bool Form::loadDataFile(const std::string& path) {
     // Grafolin's own file (";", Latin-1) loads exactly as it always has;
     // CSV and TSV exports of other programs are read as they write them.
     const TextFileKind kind = detectTextFile(content.bytes);
-    std::string_view bytes = content.bytes;
-    if (kind.bom)
-        bytes.remove_prefix(3);
-    const std::string text = kind.utf8 ? latin1(bytes, Unmappable::Drop) : std::string(bytes);
+    const std::string text = latin1Text(content.bytes, kind);
     std::vector<std::string> lines = splitLines(text);
     if (lines.empty()) {
         reportUtf8("Die Datei " + path + " enthält keine Daten.");
         return false;
     }
-    std::vector<std::string> tableLines = lines;
-    if (kind.separator != ';') {
-        tableLines.clear();
-        const TextBlock block = parseDelimited(text, kind.separator);
-        for (std::size_t r = 0; r < block.size(); ++r) {
-            std::string line;
-            for (std::size_t c = 0; c < block[r].size(); ++c) {
-                std::string field = block[r][c];
-                field.erase(std::remove_if(field.begin(), field.end(),
-                                           [](char ch) {
-                                               return ch == ';' || ch == '\r' || ch == '\n' ||
-                                                      ch == '\t';
-                                           }),
-                            field.end());
-                if (r > 0 && c > 0)
-                    if (const std::string number = germanNumber(field); !number.empty())
-                        field = number;
-                line += (c > 0 ? ";" : "") + field;
-            }
-            tableLines.push_back(std::move(line));
-        }
-    }
-    const ParsedDataFile parsed = parseDataFile(tableLines);
+    const ParsedDataFile parsed =
+        parseDataFile(kind.separator == ';' ? lines : dataFileLinesOf(text, kind));
     const DataTable& loaded = parsed.table;
     setMemo(joinLinesLf(lines));
     m_memoIsCode = false;
@@ -157,14 +133,7 @@ bool Form::loadDataFile(const std::string& path) {
     m_dataFilePath = path;
     notify(&FormObserver::dataFileChanged);
     const std::string fileName = path.substr(path.find_last_of('/') + 1);
-    const char* separator = kind.separator == '\t'  ? "Tabulator"
-                            : kind.separator == ',' ? "Komma"
-                                                    : "Semikolon";
-    status("Geöffnet: " + fileName + " (" +
-           (kind.separator == ';'    ? std::string("Grafolin-Datei")
-            : kind.separator == '\t' ? std::string("TSV")
-                                     : std::string("CSV")) +
-           ", Trennzeichen " + separator + ", " + (kind.utf8 ? "UTF-8" : "Latin-1") + ")");
+    status("Geöffnet: " + fileName + " (" + describe(kind) + ")");
     if (parsed.rowsCut)
         warn(tooManyRows());
     if (parsed.colsCut)

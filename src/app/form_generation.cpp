@@ -62,12 +62,12 @@ std::optional<Form::ErrorPlace> Form::errorPlace(const std::string& latin1Messag
 }
 
 Form::CurrentCode Form::currentCode() const {
-    Settings s = settings();
-    if (m_currentTab == ChartTab::Balken2)
-        s.orientierung = 0; // as its "Generieren!" sets it
+    // (The orientation that "Generieren!" of Balken2 sets upright is read
+    // by the bar chart alone.)
     CurrentCode current;
     try {
-        current.text = grafolin::generateChart(m_currentTab, m_table, s, m_polygonLabel).text;
+        current.text =
+            grafolin::generateChart(m_currentTab, m_table, settings(), m_polygonLabel).text;
     } catch (const GrafolinError& e) {
         current.error = utf8FromLatin1(e.what());
     }

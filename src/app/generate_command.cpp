@@ -132,10 +132,6 @@ std::string GenerateResult::fileText() const {
     return utf8 ? toCrLf(utf8FromLatin1(text)) : toCrLf(text);
 }
 
-std::string generateUsage() {
-    return usage();
-}
-
 GenerateResult generateCode(const std::vector<std::string>& args) {
     GenerateResult result;
     result.status = 2;

@@ -22,9 +22,6 @@ struct GenerateResult {
     std::vector<std::string> warnings; // UTF-8 messages of handlers while setting controls
 };
 
-// The text of `grafolin generate --help`; its keys come from the control table.
-std::string generateUsage();
-
 // Everything of the command but the writing: parse, drive the Form, generate.
 GenerateResult generateCode(const std::vector<std::string>& args);
 

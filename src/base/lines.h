@@ -37,7 +37,6 @@ public:
     void reserve(std::size_t bytes) { m_text.reserve(bytes); }
 
     std::size_t size() const { return m_count; }
-    bool empty() const { return m_count == 0; }
     const std::string& text() const { return m_text; }
     std::vector<std::string> lines() const;
 

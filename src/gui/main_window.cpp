@@ -117,8 +117,8 @@ MainWindow::~MainWindow() {
     m_form.setObserver(nullptr);
     if (m_previewCancel)
         *m_previewCancel = true;
-    for (auto& thread : m_previewThreads)
-        thread.join();
+    for (auto& run : m_previewRuns)
+        run.thread.join();
 }
 
 void MainWindow::setPreviewVisible(bool visible) {
@@ -156,23 +156,26 @@ void MainWindow::startPreview() {
     PictureSettings settings;
     settings.cancel = m_previewCancel.get();
     settings.dpi = static_cast<int>(150 * devicePixelRatioF());
-    // Threads that have ended are joined here; the last ones on closing.
-    std::vector<std::thread> running;
-    for (auto& thread : m_previewThreads)
-        running.push_back(std::move(thread));
-    m_previewThreads.clear();
-    for (auto& thread : running)
-        if (thread.joinable())
-            m_previewThreads.push_back(std::move(thread));
-    m_previewThreads.emplace_back(
-        [this, sequence, settings, cancel = m_previewCancel, code = current.text] {
-            const PictureResult result = previewPage(code, settings);
-            if (*cancel)
-                return;
-            QMetaObject::invokeMethod(
-                this, [this, sequence, result, code] { showPreviewResult(sequence, result, code); },
-                Qt::QueuedConnection);
-        });
+    // Runs that have ended are joined here; the last ones on closing.
+    std::erase_if(m_previewRuns, [](PreviewRun& run) {
+        if (!*run.done)
+            return false;
+        run.thread.join();
+        return true;
+    });
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    m_previewRuns.push_back(
+        {std::thread([this, sequence, settings, done, cancel = m_previewCancel,
+                      code = current.text] {
+             const PictureResult result = previewPage(code, settings);
+             if (!*cancel)
+                 QMetaObject::invokeMethod(
+                     this,
+                     [this, sequence, result, code] { showPreviewResult(sequence, result, code); },
+                     Qt::QueuedConnection);
+             *done = true;
+         }),
+         done});
 }
 
 void MainWindow::showPreviewResult(quint64 sequence, const PictureResult& result,
@@ -209,22 +212,22 @@ void MainWindow::showCodeLine(int line) {
 
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu("&Datei");
+    // A menu item runs a handler of the Form; one that sets the table aside
+    // (another file, the example) first asks about unsaved changes.
     const auto item = [this](QMenu* menu, const QString& caption, const char* name,
-                             void (Form::*handler)(), const QKeySequence& keys = {}) {
+                             void (Form::*handler)(), const QKeySequence& keys = {},
+                             bool replacesTable = false) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
         action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, [this, handler] { (m_form.*handler)(); });
+        connect(action, &QAction::triggered, this, [this, handler, replacesTable] {
+            if (!replacesTable || maySetTableAside())
+                (m_form.*handler)();
+        });
         return action;
     };
-    QAction* open = item(file, QString::fromUtf8("Datei öffnen"), "Dateiffnen1",
-                         &Form::Dateiffnen1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    // Opening another table first asks about unsaved changes.
-    disconnect(open, &QAction::triggered, this, nullptr);
-    connect(open, &QAction::triggered, this, [this] {
-        if (maySetTableAside())
-            m_form.Dateiffnen1Click();
-    });
+    item(file, QString::fromUtf8("Datei öffnen"), "Dateiffnen1", &Form::Dateiffnen1Click,
+         QKeySequence(Qt::CTRL | Qt::Key_O), true);
     m_recentMenu = file->addMenu("Zuletzt geöffnet");
     m_recentMenu->setObjectName("ZuletztGeoeffnet1");
     item(file, "Daten &speichern", "Datenspeichern1", &Form::Datenspeichern1Click,
@@ -278,13 +281,8 @@ void MainWindow::buildMenus() {
         m_menuRadios[name] = group;
     }
     options->addSeparator();
-    QAction* example =
-        item(options, "Beispieldaten", "Beispieldateiladen1", &Form::Beispieldateiladen1Click);
-    disconnect(example, &QAction::triggered, this, nullptr);
-    connect(example, &QAction::triggered, this, [this] {
-        if (maySetTableAside())
-            m_form.Beispieldateiladen1Click();
-    });
+    item(options, "Beispieldaten", "Beispieldateiladen1", &Form::Beispieldateiladen1Click, {},
+         true);
 
     QMenu* view = menuBar()->addMenu("&Ansicht");
     m_previewAction = view->addAction("Vorschau");

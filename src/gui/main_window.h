@@ -159,7 +159,11 @@ private:
     bool m_previewEnabled = true;
     quint64 m_previewSequence = 0;
     std::shared_ptr<std::atomic<bool>> m_previewCancel;
-    std::vector<std::thread> m_previewThreads;
+    struct PreviewRun {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::vector<PreviewRun> m_previewRuns;
     AboutBox* m_about = nullptr;
     bool m_updatingMemo = false;
     bool m_firstShow = true;

@@ -5,6 +5,7 @@
 #include "latex/axes.h"
 #include "latex/numbers.h"
 #include "latex/palette.h"
+#include "latex/preamble.h"
 #include "table/table_export.h"
 
 #include <algorithm>
@@ -23,11 +24,6 @@ Real value(const DataTable& table, int col, int row) {
     return parseFloat(table.cell(col, row));
 }
 
-const char* const colours[] = {"f1}{rgb}{1,0,0",     "f2}{rgb}{0,1,0",     "f3}{rgb}{0,0,1",
-                               "f4}{rgb}{1,1,0",     "f5}{rgb}{1,0.5,0.7", "f6}{rgb}{0.7,0.7,0.3",
-                               "f7}{rgb}{1,0.6,0.6", "f8}{rgb}{0,1,0.3",   "f9}{rgb}{0,0.5,1",
-                               "f10}{rgb}{1,1,0.5"};
-
 // The document around the picture, or the comment that lists what the
 // user's own preamble needs.
 void writeHead(LineBuffer& out, const Settings& s) {
@@ -44,16 +40,16 @@ void writeHead(LineBuffer& out, const Settings& s) {
         out.push_back("\\usepackage{pgfplots}");
         out.push_back("\\pgfplotsset{compat=1.18}");
         out.push_back("\\usetikzlibrary{patterns}");
-        for (const char* colour : colours)
-            out.push_back(std::string("\\definecolor{") + colour + "}");
+        for (const SpecialColour& colour : specialColours())
+            out.push_back(colourDefinition(colour));
         out.push_back("\\begin{document}");
         out.emplace_back();
     } else {
         out.push_back(latin1("% Benötigt in der Präambel: \\usepackage{pgfplots}, "
                              "\\pgfplotsset{compat=1.18}, \\usetikzlibrary{patterns},"));
         out.push_back(latin1("% \\usepackage{float} (für [H]) und die Farben f1 bis f10:"));
-        for (const char* colour : colours)
-            out.push_back(std::string("% \\definecolor{") + colour + "}");
+        for (const SpecialColour& colour : specialColours())
+            out.push_back("% " + colourDefinition(colour));
     }
     if (s.frame.figureEnvironment) {
         out.push_back("\\begin{figure}[H]");

@@ -3,6 +3,8 @@
 #include "render/process.h"
 
 #include "base/text.h"
+#include "latex/code_buffer.h"
+#include "latex/preamble.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -87,11 +89,14 @@ ProcessResult run(const std::string& folder, std::vector<std::string> argv,
     return runProcess(request);
 }
 
-std::optional<PictureResult> interrupted(const ProcessResult& process) {
+std::optional<PictureResult> interrupted(const ProcessResult& process, const char* program,
+                                         const PictureSettings& settings) {
     switch (process.end) {
     case ProcessResult::End::TimedOut:
         return failed(PictureResult::Problem::TimedOut,
-                      "Die Übersetzung dauerte zu lange und wurde abgebrochen.");
+                      std::string(program) + " brauchte länger als " +
+                          std::to_string(settings.timeLimit.count() / 1000) +
+                          " s und wurde abgebrochen (eine Schleife im Code?).");
     case ProcessResult::End::Cancelled:
         return failed(PictureResult::Problem::Cancelled, "Abgebrochen.");
     case ProcessResult::End::NotStarted:
@@ -118,19 +123,9 @@ PictureResult texError(const fs::path& log) {
     if (message.empty())
         message = "LaTeX hat das Diagramm nicht übersetzt.";
     // TeX writes Latin-1 text of the document into its messages.
-    std::string utf8;
-    for (const char c : message) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (u >> 6));
-            utf8 += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
     return failed(PictureResult::Problem::TexError,
                   "LaTeX-Fehler" + (number > 0 ? " in Zeile " + std::to_string(number) : "") +
-                      ": " + utf8,
+                      ": " + utf8FromLatin1(message),
                   number);
 }
 
@@ -220,13 +215,8 @@ std::optional<PictureResult> compile(const std::string& code, const std::string&
         latex.push_back("-fmt=" + format);
     latex.push_back("doc.tex");
     const ProcessResult tex = run(folder, latex, settings);
-    if (auto stop = interrupted(tex)) {
-        if (stop->problem == PictureResult::Problem::TimedOut)
-            stop->message = "LaTeX brauchte länger als " +
-                            std::to_string(settings.timeLimit.count() / 1000) +
-                            " s und wurde abgebrochen (eine Schleife im Code?).";
+    if (auto stop = interrupted(tex, "LaTeX", settings))
         return stop;
-    }
     if (!tex.ok()) {
         PictureResult error = texError(fs::path(folder) / "doc.log");
         // The line in the code as given, not in the frame around a fragment.
@@ -236,7 +226,7 @@ std::optional<PictureResult> compile(const std::string& code, const std::string&
         return error;
     }
     const ProcessResult dvips = run(folder, {"dvips", "-q", "doc.dvi", "-o", "doc.ps"}, settings);
-    if (auto stop = interrupted(dvips))
+    if (auto stop = interrupted(dvips, "dvips", settings))
         return stop;
     if (!dvips.ok())
         return failed(PictureResult::Problem::Failed, "dvips: " + dvips.output);
@@ -259,7 +249,7 @@ std::vector<std::string> ghostscript(std::initializer_list<std::string> options)
 std::optional<PictureResult> produce(const std::string& folder, std::vector<std::string> argv,
                                      const PictureSettings& settings, const char* step) {
     const ProcessResult made = run(folder, std::move(argv), settings);
-    if (auto stop = interrupted(made))
+    if (auto stop = interrupted(made, step, settings))
         return stop;
     if (!made.ok())
         return failed(PictureResult::Problem::Failed, std::string(step) + ": " + made.output);
@@ -297,16 +287,11 @@ std::string pictureDocument(const std::string& latin1Code) {
     std::string document;
     if (latin1Code.find("\\documentclass") == std::string::npos) {
         // The frame of a complete document, as Grafolin writes it.
-        document = "\\documentclass[10pt,oneside,a4paper]{scrartcl}\n"
-                   "\\usepackage{ngerman}\n\\usepackage{pst-all,pst-grad,graphicx}\n"
-                   "\\usepackage{float}\n\\usepackage[latin1]{inputenc}\n";
-        const char* colours[] = {"f1}{rgb}{1,0,0",     "f2}{rgb}{0,1,0",     "f3}{rgb}{0,0,1",
-                                 "f4}{rgb}{1,1,0",     "f5}{rgb}{1,0.5,0.7", "f6}{rgb}{0.7,0.7,0.3",
-                                 "f7}{rgb}{1,0.6,0.6", "f8}{rgb}{0,1,0.3",   "f9}{rgb}{0,0.5,1",
-                                 "f10}{rgb}{1,1,0.5"};
-        for (const char* colour : colours)
-            document += std::string("\\definecolor{") + colour + "}\n";
-        document += "\\begin{document}\n" + latin1Code + "\n\\end{document}\n";
+        LineBuffer frame;
+        FrameOptions options;
+        options.figureEnvironment = false;
+        WriteDocumentHead(frame, options);
+        document = finishingPass(frame, "").text + latin1Code + "\n\\end{document}\n";
     } else {
         document = latin1Code;
     }
@@ -340,7 +325,7 @@ PictureResult exportPicture(const std::string& latin1Code, PictureFormat format,
     // What is drawn, labels and captions outside the picture's box included.
     const ProcessResult box =
         run(folder.path(), ghostscript({"-sDEVICE=bbox", "doc.ps"}), settings);
-    if (auto stop = interrupted(box))
+    if (auto stop = interrupted(box, "ghostscript", settings))
         return *stop;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     const std::size_t at = box.output.find("%%HiResBoundingBox:");

@@ -1,5 +1,6 @@
 #include "table/delimited_text.h"
 
+#include "base/lines.h"
 #include "base/text.h"
 
 #include <algorithm>
@@ -132,6 +133,43 @@ TextFileKind detectTextFile(std::string_view bytes) {
     const std::string_view head = bytes.substr(0, std::min<std::size_t>(bytes.size(), 4096));
     kind.separator = detectSeparator(head);
     return kind;
+}
+
+std::string describe(const TextFileKind& kind) {
+    const std::string format = kind.separator == ';'    ? "Grafolin-Datei"
+                               : kind.separator == '\t' ? "TSV"
+                                                        : "CSV";
+    const std::string separator = kind.separator == ';'    ? "Semikolon"
+                                  : kind.separator == '\t' ? "Tabulator"
+                                                           : "Komma";
+    return format + ", Trennzeichen " + separator + ", " + (kind.utf8 ? "UTF-8" : "Latin-1");
+}
+
+std::string latin1Text(std::string_view bytes, const TextFileKind& kind) {
+    if (kind.bom)
+        bytes.remove_prefix(3);
+    return kind.utf8 ? latin1(bytes, Unmappable::Drop) : std::string(bytes);
+}
+
+std::vector<std::string> dataFileLinesOf(const std::string& text, const TextFileKind& kind) {
+    if (kind.separator == ';')
+        return splitLines(text);
+    std::vector<std::string> lines;
+    const TextBlock block = parseDelimited(text, kind.separator);
+    for (std::size_t r = 0; r < block.size(); ++r) {
+        std::string line;
+        for (std::size_t c = 0; c < block[r].size(); ++c) {
+            std::string field = block[r][c];
+            std::erase_if(
+                field, [](char ch) { return ch == ';' || ch == '\r' || ch == '\n' || ch == '\t'; });
+            if (r > 0 && c > 0)
+                if (const std::string number = germanNumber(field); !number.empty())
+                    field = number;
+            line += (c > 0 ? ";" : "") + field;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 } // namespace grafolin

@@ -31,5 +31,16 @@ struct TextFileKind {
     char separator = ';'; // ';' is Grafolin's own data file
 };
 TextFileKind detectTextFile(std::string_view bytes);
+// What was found, as the status bar says it: "CSV, Trennzeichen Komma, UTF-8".
+std::string describe(const TextFileKind& kind); // UTF-8
+
+// The text of a file in Latin-1, without a byte order mark.
+std::string latin1Text(std::string_view bytes, const TextFileKind& kind);
+
+// The lines of a data file for that text: Grafolin's own file (";") line
+// for line as it stands; a CSV or TSV export with its fields joined by ";"
+// without the characters a cell cannot hold, and numbers of value cells
+// with the decimal comma.
+std::vector<std::string> dataFileLinesOf(const std::string& latin1Text, const TextFileKind& kind);
 
 } // namespace grafolin
