@@ -69,10 +69,14 @@ Form::CurrentCode Form::currentCode() const {
         current.text =
             grafolin::generateChart(m_currentTab, m_table, settings(), m_polygonLabel).text;
     } catch (const GrafolinError& e) {
-        current.error = utf8FromLatin1(e.what());
+        // Named with its place, as "Generieren!" names it.
+        const auto place = errorPlace(e.what());
+        current.error =
+            (place ? place->description + ": " : std::string()) + utf8FromLatin1(e.what());
     }
     return current;
 }
+
 void Form::Button4Click() {
     generateChart(ChartTab::Punkt);
 }

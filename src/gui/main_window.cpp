@@ -132,8 +132,11 @@ void MainWindow::setPreviewVisible(bool visible) {
 }
 
 void MainWindow::schedulePreview() {
-    if (m_previewEnabled && m_preview->isVisible())
-        m_previewTimer->start();
+    if (!m_previewEnabled || !m_preview->isVisible())
+        return;
+    // From the change on, the picture shown is no longer the current one.
+    m_preview->showCompiling();
+    m_previewTimer->start();
 }
 
 void MainWindow::startPreview() {
@@ -143,7 +146,10 @@ void MainWindow::startPreview() {
     const Form::CurrentCode current = m_form.currentCode();
     if (current.error) {
         ++m_previewSequence;
-        m_preview->showProblem(QString::fromStdString(*current.error), 0, QString());
+        // Nothing for TeX yet: the table or a field is not complete.
+        m_preview->showProblem(QString::fromUtf8("Noch keine Vorschau – ") +
+                                   QString::fromStdString(*current.error),
+                               0, QString());
         return;
     }
     // A newer change makes the run under way stale: it is cancelled, and
