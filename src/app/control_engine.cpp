@@ -64,11 +64,8 @@ void ControlEngine::runExit(const std::string& name) {
 }
 
 bool ControlEngine::setText(const std::string& name, const std::string& text) {
-    EditControl& e = m_edits.at(name);
-    if (e.text == text)
+    if (!store(name, m_edits.at(name).text, text))
         return false;
-    e.text = text;
-    notify(name);
     runChange(name);
     return true;
 }
@@ -77,20 +74,16 @@ bool ControlEngine::setIndex(const std::string& name, int index) {
     ListControl& l = m_lists.at(name);
     if (index < -1 || index >= static_cast<int>(l.entries.size()))
         index = -1;
-    if (l.index == index)
+    if (!store(name, l.index, index))
         return false;
-    l.index = index;
-    notify(name);
     runChange(name);
     return true;
 }
 
 bool ControlEngine::setChecked(const std::string& name, bool checked) {
     CheckControl& c = m_checks.at(name);
-    if (c.checked == checked)
+    if (!store(name, c.checked, checked))
         return false;
-    c.checked = checked;
-    notify(name);
     // A menu item's handler is its click; setting its tick runs nothing.
     if (c.kind != ControlKind::MenuCheck)
         runChange(name);
@@ -98,11 +91,7 @@ bool ControlEngine::setChecked(const std::string& name, bool checked) {
 }
 
 void ControlEngine::setTextQuietly(const std::string& name, const std::string& text) {
-    EditControl& e = m_edits.at(name);
-    if (e.text == text)
-        return;
-    e.text = text;
-    notify(name);
+    store(name, m_edits.at(name).text, text);
 }
 
 void ControlEngine::setTextAndRun(const std::string& name, const std::string& text) {

@@ -64,6 +64,15 @@ private:
         if (m_notify)
             m_notify(name);
     }
+    // Stores a new state of a control and tells the observers; false when
+    // the control already had it.
+    template <typename T> bool store(const std::string& name, T& state, const T& value) {
+        if (state == value)
+            return false;
+        state = value;
+        notify(name);
+        return true;
+    }
 
     std::map<std::string, EditControl> m_edits;
     std::map<std::string, ListControl> m_lists;
